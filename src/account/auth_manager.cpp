@@ -1,0 +1,167 @@
+#include "account/auth_manager.h"
+
+#include "engine/device/device.h"
+#include "engine/time/tween.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/net/api_manager.h"
+#include "foundation/pictures/image_util.h"
+#include "foundation/scenes/scene_loader.h"
+#include "foundation/scenes/scene_names.h"
+#include "foundation/session/sprite_manager.h"
+#include "foundation/ui/common_util.h"
+
+#include <QScopeGuard>
+#include <QUuid>
+
+namespace Nimbora {
+namespace {
+
+constexpr int shortestLoginMobile = 5;
+constexpr Seconds popInTime = 0.5s;
+
+/// A shared link ends with this mark and the sharer's code.
+void captureReferralCode() {
+    static const QString mark = "777-";
+    if (store().has(Key::capturedReferral))
+        return;
+    const QString clipboard = Device::instance().clipboardText();
+    if (const qsizetype at = clipboard.lastIndexOf(mark); at >= 0)
+        store().setText(Key::capturedReferral, clipboard.mid(at + mark.size()));
+}
+
+} // namespace
+
+void AuthManager::onCreate() {
+    Device::instance().routeVolumeKeysToMusic();
+    captureReferralCode();
+}
+
+void AuthManager::onEnable() {
+    for (const Ref<Input>& input : node()->findAll<Input>()) {
+        input->setTextColor(data->inputcolor);
+        input->setPlaceholderColor(data->placeholdercolor);
+    }
+}
+
+void AuthManager::onStart() {
+    Device::instance().keepScreenAwake(true);
+    isOpen = false;
+    SignUpDetail->ReferralCodeInputfield->setText(store().text(Key::capturedReferral));
+}
+
+void AuthManager::OnClickLogIn() {
+    AudioManager::_instance().ButtonClick();
+    const QString password = LogInDetail->PasswordInputfield->text();
+    const QString mobile = LogInDetail->MobileInputfield->text();
+    if (passes({{mobile.isEmpty(), "Please Enter Your Mobile Number"},
+                {mobile.size() < shortestLoginMobile, "Please Enter Valid Mobile Number"},
+                {password.isEmpty(), "Please Enter Your Password"},
+                {!logintoggle->isOn(), "Please agree with our terms & conditions to continue"}}))
+        startStep(LogInId(password, mobile));
+}
+
+Task AuthManager::LogInId(QString password, QString mobile) {
+    if (std::exchange(isprossesing, true))
+        co_return;
+    const auto idleAgain = qScopeGuard([this] { isprossesing = false; });
+
+    const auto reply = co_await APIManager::Instance().Post<newLogInOutputs>(
+        Configuration::APIUrl() + "User/login", {{"mobile", mobile}, {"password", password}});
+    if (reply.code != ReplyCode::Ok) {
+        CommonUtil::ShowToast(reply.message);
+        co_return;
+    }
+
+    const UserDatum& user = reply.user_data.at(0);
+    store().setText(Key::id, user.id);
+    Configuration::SetToken(user.token);
+    store().setText(Key::wallet, user.wallet);
+    store().setText(Key::profilePic, user.profile_pic);
+    store().setText(Key::name, user.name);
+    store().setText(Key::myEmail, user.email);
+    store().flush();
+
+    LogInDetail->LogInPnl->setActive(false);
+    OnClickClearDatainLogin();
+    startStep(GetProfileImage());
+}
+
+Task AuthManager::GetProfileImage() {
+    try {
+        const int code =
+            co_await SpriteManager::Instance().UpdateData(Configuration::GetId(), Configuration::GetToken());
+        // The refresh has loaded this screen afresh.
+        if (code == ReplyCode::SignedInElsewhere)
+            co_return;
+    } catch (const Failure& failure) {
+        // The player is signed in, and the lobby refreshes the profile again.
+        CommonUtil::LogError(failure.what());
+    }
+    SceneLoader::Instance().LoadScene(SceneName::home);
+}
+
+void AuthManager::OnClickGuest() {
+    startStep(GuestLogin());
+}
+
+Task AuthManager::GuestLogin() {
+    const auto reply = co_await APIManager::Instance().Post<Guest>(
+        Configuration::APIUrl() + "user/guest_register",
+        {{"unique_token", QUuid::createUuid().toString(QUuid::WithoutBraces)}});
+    if (reply.code != ReplyCode::Ok) {
+        CommonUtil::ShowToast(reply.message);
+        co_return;
+    }
+    ImageUtil::Instance().isGuest = true;
+    storeIdentity(reply);
+    SceneLoader::Instance().LoadScene(SceneName::home);
+}
+
+void AuthManager::storeIdentity(const newSignUpOutputs& registration) {
+    store().setText(Key::id, registration.user_id);
+    Configuration::SetToken(registration.token);
+    store().flush();
+}
+
+void AuthManager::ShowPassward(bool m_on) {
+    LogInDetail->PasswordInputfield->setMasked(!m_on);
+    SignUpDetail->PasswordInputfield->setMasked(!m_on);
+}
+
+void AuthManager::OnClickClearDatainLogin() {
+    LogInDetail->PasswordInputfield->clear();
+    LogInDetail->MobileInputfield->clear();
+}
+
+void AuthManager::AnimatePanel(Node* panel) {
+    if (std::exchange(isAnimating, true))
+        return;
+    panel->setUniformScale(0);
+    tween::scale(panel, 1, popInTime).ease(Ease::OutBack).onComplete(this, [this] { isAnimating = false; });
+}
+
+void AuthManager::OpenTermsAndCondition() {
+    CommonUtil::OpenTandC();
+}
+
+void AuthManager::OpenPrivacyAndPolicy() {
+    CommonUtil::OpenPrivacyPolicy();
+}
+
+void AuthManager::OpenTurmCondition() {
+    openwebview(Configuration::BaseUrl() + "terms-conditions.php");
+}
+
+void AuthManager::OnClickPrivacyAndPolicy() {
+    openwebview(Configuration::BaseUrl() + "privacy-policy.php");
+}
+
+void AuthManager::CommingSoon() {
+    CommonUtil::ShowToast("Comming Soon");
+}
+
+void AuthManager::openwebview(const QString& url) {
+    Device::instance().openUrl(url);
+}
+
+} // namespace Nimbora

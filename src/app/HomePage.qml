@@ -1,0 +1,7 @@
+import QtQuick
+import Parlour.Engine
+import Parlour.Foundation
+
+Node {
+    Backdrop {}
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import Parlour.Engine
+import Parlour.Foundation
+
+Node {
+    Persistent { source: "AppServices.qml" }
+    LoadingManager { slider: bar }
+
+    Backdrop {}
+    Logo { anchors.horizontalCenter: parent.horizontalCenter; y: 70; size: 440 }
+    Slider { id: bar; objectName: "splash bar"; anchors.horizontalCenter: parent.horizontalCenter; y: 574; width: 460 }
+    Caption { anchors.horizontalCenter: parent.horizontalCenter; y: 608; text: "Setting the tables…" }
+}

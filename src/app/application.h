@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "foundation/config/build_settings.h"
+
+/// The whole app, standing on its splash. Whoever makes it shows its window and steps its frames.
+class Application {
+public:
+    Application(BuildSettings settings, const EngineOptions& options);
+
+    Engine& engine() { return engine_; }
+
+private:
+    Engine engine_;
+};

@@ -1,0 +1,10 @@
+#include "app/scene_list.h"
+
+std::vector<SceneEntry> sceneList() {
+    const auto qml = [](const char* file) { return QUrl(QStringLiteral("qrc:/qt/qml/Parlour/") + file); };
+    return {
+        {"Splash", qml("App/Splash.qml")},
+        {"LoginRegister", qml("Account/LoginRegister.qml")},
+        {"HomePage", qml("App/HomePage.qml")},
+    };
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// Plays a named animation state on the frame clock while it is enabled. The scene draws the animation by
+/// binding to `state`, `progress` and `enabled`.
+class StateAnimator : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    /// Seconds that one pass of a state takes.
+    SCENE_VALUE(double, duration, 1)
+    SCENE_VALUE(bool, loops, false)
+    /// Nothing plays while it is empty.
+    OBSERVABLE(QString, state, setState, {})
+    /// From 0 to 1 over one pass.
+    OBSERVABLE(double, progress, setProgress, 0)
+
+public:
+    /// Plays a state from its beginning.
+    Q_INVOKABLE void play(const QString& name);
+
+private:
+    void onUpdate() override;
+};

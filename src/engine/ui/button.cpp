@@ -1,0 +1,43 @@
+#include "engine/ui/button.h"
+
+Button::Button(QQuickItem* parent) : Node(parent) {
+    setAcceptedMouseButtons(Qt::LeftButton);
+}
+
+void Button::tap() {
+    if (interactable())
+        Q_EMIT tapped();
+}
+
+void Button::onTap(const QObject* owner, std::function<void()> handler) {
+    connect(this, &Button::tapped, owner, [handler = std::move(handler)] { guarded(handler); });
+}
+
+void Button::mousePressEvent(QMouseEvent*) {
+    setPressed(interactable());
+}
+
+void Button::mouseMoveEvent(QMouseEvent* event) {
+    setPressed(interactable() && contains(event->position()));
+}
+
+void Button::mouseReleaseEvent(QMouseEvent*) {
+    if (!pressed())
+        return;
+    setPressed(false);
+    tap();
+}
+
+void Button::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    event->setAccepted(key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter);
+    if (event->isAccepted() && !event->isAutoRepeat() && isVisible())
+        tap();
+}
+
+Toggle::Toggle(QQuickItem* parent) : Button(parent) {
+    connect(this, &Button::tapped, this, [this] {
+        setIsOn(!isOn());
+        Q_EMIT toggled(isOn());
+    });
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+/// Something to tap, by touch, mouse, or Space and Enter when it has the focus. Its looks are QML files.
+class Button : public Node {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ButtonBase)
+    OBSERVABLE(QString, text, setText, {})
+    OBSERVABLE(bool, interactable, setInteractable, true)
+    OBSERVABLE(bool, pressed, setPressed, false)
+
+public:
+    explicit Button(QQuickItem* parent = nullptr);
+
+    /// Acts as a tap does.
+    Q_INVOKABLE void tap();
+
+    /// Adds a handler, a failure boundary of its own, for as long as `owner` lives.
+    void onTap(const QObject* owner, std::function<void()> handler);
+
+Q_SIGNALS:
+    void tapped();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override { setPressed(false); }
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+/// A button that is on or off.
+class Toggle : public Button {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ToggleBase)
+    OBSERVABLE(bool, isOn, setIsOn, false)
+
+public:
+    explicit Toggle(QQuickItem* parent = nullptr);
+
+Q_SIGNALS:
+    /// The player has switched it; `setIsOn` does not raise this.
+    void toggled(bool isOn);
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+/// Numbers to and from text, always with a point whatever the device's format. For amounts see `Money`.
+namespace NumberText {
+
+std::optional<int> parseWhole(const QString& text);
+std::optional<double> parseReal(const QString& text);
+
+/// As `parseWhole`, but a text that is no whole number is a failure.
+int whole(const QString& text);
+
+/// The shortest text that reads back as the same number, with no exponent: "0.1", "250".
+QString shortest(float number);
+QString shortest(double number);
+
+/// "1,234,567"
+QString grouped(qint64 number);
+
+} // namespace NumberText

@@ -1,0 +1,7 @@
+import QtQuick
+import Parlour.Foundation
+
+Label {
+    size: Theme.small
+    color: Theme.muted
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Parlour.Foundation
+
+Label {
+    size: Theme.title
+    weight: Font.Bold
+    color: Theme.goldLight
+}

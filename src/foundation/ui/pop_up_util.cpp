@@ -1,0 +1,53 @@
+#include "foundation/ui/pop_up_util.h"
+
+#include "engine/scene/stage.h"
+#include "engine/time/tween.h"
+
+namespace {
+
+constexpr Seconds growTime = 0.3s;
+constexpr Seconds shrinkTime = 0.2s;
+constexpr auto restScaleProperty = "popUpRestScale";
+
+void showBackdrop(bool shown, const QString& logPrefix) {
+    const QList<Node*> backdrops = Stage::instance().findChildren<Node*>("Blackin");
+    for (const Node* backdrop : backdrops)
+        Log::info(logPrefix + backdrop->name());
+    if (!backdrops.isEmpty())
+        backdrops.last()->setActive(shown);
+}
+
+/// Stops the panel's animation and gives its full size. That size is noted on the panel until an animation
+/// has run to its end, so one that is cut short never passes its half-way size on to the next.
+QVector3D beginAnimation(Node& panel) {
+    tween::killAll(&panel);
+    if (!panel.property(restScaleProperty).isValid())
+        panel.setProperty(restScaleProperty, panel.localScale());
+    return panel.property(restScaleProperty).value<QVector3D>();
+}
+
+void endAnimation(Node& panel, QVector3D restScale) {
+    panel.setLocalScale(restScale);
+    panel.setProperty(restScaleProperty, {});
+}
+
+} // namespace
+
+void PopUpUtil::ButtonClick(Node& panel) {
+    showBackdrop(true, "Found inactive GameObject True: ");
+    const QVector3D restScale = beginAnimation(panel);
+    panel.setUniformScale(0);
+    panel.setActive(true);
+    tween::scale(&panel, restScale, growTime).ease(Ease::OutBack).onComplete(&panel, [&panel, restScale] {
+        endAnimation(panel, restScale);
+    });
+}
+
+void PopUpUtil::ButtonCancel(Node& panel) {
+    showBackdrop(false, "Found inactive object False: ");
+    const QVector3D restScale = beginAnimation(panel);
+    tween::scale(&panel, 0, shrinkTime).ease(Ease::InBack).onComplete(&panel, [&panel, restScale] {
+        panel.setActive(false);
+        endAnimation(panel, restScale);
+    });
+}

@@ -1,0 +1,208 @@
+#include "tests/support/app_test.h"
+
+#include "engine/ui/input.h"
+
+namespace {
+
+class Login : public AppTest {
+protected:
+    void openLogin() {
+        launch();
+        waitForScene("LoginRegister");
+    }
+
+    /// Leaves an account in the sandbox and nobody signed in.
+    void openLoginWithAccount() {
+        signIn();
+        store().clear();
+        waitForScene("LoginRegister");
+    }
+
+    void turnTo(const QString& button) {
+        tap(button);
+        advance(0.6s);
+    }
+
+    void logIn(const QString& mobile = "9876543210", const QString& password = "open sesame") {
+        type("mobile", mobile);
+        type("password", password);
+        if (!item("agree").property("isOn").toBool())
+            tap("agree");
+        tap("Log In");
+    }
+
+    QString lastCode() { return console.last().right(4); }
+};
+
+TEST_F(Login, ChecksTheFormInOrderBeforeAnyRequest) {
+    openLogin();
+    snapshot("login");
+    tap("Log In");
+    EXPECT_EQ(toast(), "Please Enter Your Mobile Number");
+    type("mobile", "1234");
+    tap("Log In");
+    EXPECT_EQ(toast(), "Please Enter Valid Mobile Number");
+    type("mobile", "12345");
+    tap("Log In");
+    EXPECT_EQ(toast(), "Please Enter Your Password");
+    type("password", "x");
+    tap("Log In");
+    EXPECT_EQ(toast(), "Please agree with our terms & conditions to continue");
+    advance(0.3s);
+    snapshot("login-refused");
+    EXPECT_THAT(requests("/api/User/login"), IsEmpty());
+    EXPECT_TRUE(phone.volumeKeysOnMusic);
+}
+
+TEST_F(Login, ByKeyboardStoresTheIdentityAndOpensTheLobby) {
+    openLoginWithAccount();
+    type("mobile", "9876543210");
+    press(Qt::Key_Tab);
+    press(Qt::Key_X);
+    EXPECT_EQ(text("password"), "x");
+    type("password", "open sesame");
+    press(Qt::Key_Tab);
+    press(Qt::Key_Space);
+    tap("password");
+    press(Qt::Key_Return);
+
+    EXPECT_THAT(lastRequest("/api/User/login").fieldNames(), ElementsAre("mobile", "password"));
+    EXPECT_EQ(Configuration::GetToken(), user()["token"]);
+    EXPECT_EQ(store().text(Key::myEmail), "asha.rao@example.com");
+    EXPECT_FALSE(shown("login panel"));
+    waitForScene("HomePage");
+}
+
+TEST_F(Login, SendsOneRequestAtATimeAndCanBeTriedAgain) {
+    openLoginWithAccount();
+    server.web.hold("/api/User/login");
+    logIn("9876543210", "wrong");
+    tap("Log In");
+    EXPECT_THAT(requests("/api/User/login"), SizeIs(1));
+    server.web.release("/api/User/login");
+    settle();
+    EXPECT_EQ(toast(), "Wrong mobile number or password");
+    EXPECT_EQ(text("password"), "wrong");
+
+    server.web.script("/api/User/login", sandbox::Response::drop());
+    reply("/api/User/login", R"({"code":200,"user_data":[]})");
+    tap("Log In");
+    tap("Log In");
+    EXPECT_THAT(requests("/api/User/login"), SizeIs(3));
+    EXPECT_EQ(Configuration::GetId(), "");
+    EXPECT_TRUE(shown("login panel"));
+}
+
+TEST_F(Login, OpensTheLobbyEvenWhenAPictureIsMissing) {
+    openLoginWithAccount();
+    user().set("profile_pic", "gone.png");
+    logIn();
+    waitForScene("HomePage");
+}
+
+TEST_F(Login, StaysUsableWhenTheRefreshFindsAnotherDevice) {
+    openLoginWithAccount();
+    reply("/api/User/profile", R"({"code":411})");
+    logIn();
+    advance(4s);
+    EXPECT_EQ(scene(), "LoginRegister");
+    logIn();
+    waitForScene("HomePage");
+}
+
+TEST_F(Login, AGuestIsStoredOnlyWhenAccepted) {
+    openLogin();
+    reply("/api/user/guest_register", R"({"code":406,"message":"No guests today","user_id":"7"})");
+    tap("Play as Guest");
+    advance(3s - 2 * frameTime);
+    EXPECT_EQ(toast(), "No guests today");
+    EXPECT_EQ(scene(), "LoginRegister");
+    EXPECT_EQ(Configuration::GetId(), "");
+
+    tap("Play as Guest");
+    EXPECT_THAT(lastRequest("/api/user/guest_register").field("unique_token").toStdString(),
+                testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    waitForScene("HomePage");
+    launch();
+    waitForScene("HomePage");
+}
+
+TEST_F(Login, SignUpCarriesTheReferralCodeFromTheClipboard) {
+    phone.clipboard = "Join me - it's fun: https://a-b.example/?ref=777-PLAY0001";
+    openLoginWithAccount();
+    turnTo("Sign Up");
+    EXPECT_EQ(text("referral code"), "PLAY0001");
+    tap("Send OTP");
+    EXPECT_EQ(toast(), "Please Enter Your Name");
+    type("name", "Vikram");
+    type("mobile", "900000000");
+    type("password", "secret");
+    tap("agree");
+    tap("Send OTP");
+    EXPECT_EQ(toast(), "Please Enter Valid Mobile Number");
+    type("mobile", "9876543210");
+    tap("Send OTP");
+    EXPECT_EQ(toast(), "This mobile number is already registered");
+    type("mobile", "9000000001");
+    snapshot("sign-up");
+    tap("Send OTP");
+    EXPECT_THAT(lastRequest("/api/User/send_otp").fieldNames(),
+                ElementsAre("mobile", "type", "referral_code"));
+    snapshot("sign-up-code");
+
+    type("code", "12345");
+    tap("Verify");
+    EXPECT_EQ(toast(), "Invalid OTP");
+    type("code", "0000");
+    tap("Verify");
+    EXPECT_EQ(toast(), "The one-time password is wrong");
+    type("code", lastCode());
+    tap("Verify");
+    EXPECT_EQ(toast(), "Registered Successfully");
+    const auto sent = lastRequest("/api/User/register");
+    EXPECT_THAT(sent.fieldNames(), ElementsAre("name", "mobile", "password", "type", "otp_id", "otp",
+                                               "gender", "app", "referral_code"));
+    EXPECT_EQ(sent.field("referral_code"), "PLAY0001");
+    waitForScene("HomePage");
+}
+
+TEST_F(Login, AForgottenPasswordIsResetWithACode) {
+    openLoginWithAccount();
+    turnTo("Forgot password?");
+    type("mobile", "9876543210");
+    snapshot("forgot-password");
+    reply("/api/User/forgot_password", R"({"code":200,"otp_id":"many","message":"Sent"})");
+    tap("Send OTP");
+    EXPECT_TRUE(shown("forgot panel"));
+    EXPECT_EQ(toast(), "");
+
+    tap("Send OTP");
+    EXPECT_EQ(text("reset number"), "9876543210");
+    tap("Reset Password");
+    EXPECT_EQ(toast(), "Please Enter OTP");
+    type("code", lastCode());
+    tap("Reset Password");
+    EXPECT_EQ(toast(), "Enter New Passward");
+    type("new password", "fresh start");
+    snapshot("reset-password");
+    tap("Reset Password");
+    EXPECT_THAT(lastRequest("/api/User/update_password").fieldNames(),
+                ElementsAre("otp", "otp_id", "mobile", "new_password"));
+
+    logIn("9876543210", "fresh start");
+    waitForScene("HomePage");
+}
+
+TEST_F(Login, TheEyeUnmasksBothFormsAndTheLinksOpenTheirPages) {
+    openLogin();
+    EXPECT_TRUE(item<Input>("password").masked());
+    tap("show password");
+    tap("Terms");
+    turnTo("Sign Up");
+    EXPECT_FALSE(item<Input>("password").masked());
+    tap("Privacy Policy");
+    const QString root = Configuration::BaseUrl();
+    EXPECT_THAT(phone.openedUrls, ElementsAre(root + "terms-conditions", root + "privacy-policy.php"));
+}
+
+} // namespace

@@ -1,0 +1,276 @@
+#include "tests/support/app_driver.h"
+
+#include "engine/pictures/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/row_list.h"
+#include "foundation/config/configuration.h"
+#include "sandbox/accounts.h"
+
+#include <QAnimationDriver>
+#include <QDeadlineTimer>
+#include <QScopedValueRollback>
+#include <QTest>
+#include <QThread>
+
+#include <mutex>
+
+namespace {
+
+AppDriver* listener = nullptr;
+
+void captureMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    static std::mutex lock;
+    const std::scoped_lock guard(lock);
+    if (type == QtFatalMsg || qEnvironmentVariableIsSet("PARLOUR_TEST_LOG"))
+        std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+    if (qstrcmp(context.category, Log::category) == 0)
+        listener->log << message;
+    else if (type != QtDebugMsg && type != QtInfoMsg && !message.contains("XDG_RUNTIME_DIR"))
+        listener->warnings << message;
+}
+
+void collectShown(QQuickItem& item, const QString& name, std::vector<QQuickItem*>& found) {
+    if (!item.isVisible())
+        return;
+    const auto* button = qobject_cast<Button*>(&item);
+    if (item.objectName() == name || (button && button->text() == name))
+        found.push_back(&item);
+    for (QQuickItem* child : item.childItems())
+        collectShown(*child, name, found);
+}
+
+} // namespace
+
+/// Makes QML's own animations follow the stepped clock.
+class AppDriver::AnimationClock : public QAnimationDriver {
+public:
+    AnimationClock() { install(); }
+
+    void step(Seconds delta) {
+        time_ += delta;
+        if (isRunning())
+            advance();
+    }
+    qint64 elapsed() const override { return std::chrono::round<std::chrono::milliseconds>(time_).count(); }
+
+private:
+    void start() override {
+        time_ = {};
+        QAnimationDriver::start();
+    }
+
+    Seconds time_{};
+};
+
+AppDriver::AppDriver()
+    : server({.applicationKey = applicationKey, .console = [this](const QString& line) { console << line; }}),
+      animations_(std::make_unique<AnimationClock>()) {
+    listener = this;
+    qInstallMessageHandler(captureMessage);
+    server.web.start(0);
+    server.web.record();
+}
+
+AppDriver::~AppDriver() {
+    quitApp();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qInstallMessageHandler(nullptr);
+}
+
+void AppDriver::launch() {
+    quitApp();
+    BuildSettings settings = BuildSettings::fromEnvironment();
+    settings.baseUrl = server.web.address() + '/';
+    settings.baseSocketUrl = server.web.address();
+    settings.applicationKey = applicationKey;
+    const auto makeDevice = [this](QQuickWindow&, QQmlEngine&) {
+        return std::make_unique<FakeDevice>(phone);
+    };
+    app_ = std::make_unique<Application>(settings, EngineOptions{.dataDir = dataDir.path(),
+                                                                 .useKeyStore = false,
+                                                                 .audio = audio,
+                                                                 .makeDevice = makeDevice});
+    window().installEventFilter(this);
+    window().show();
+    window().requestActivate();
+    settle();
+}
+
+sandbox::Row& AppDriver::signIn() {
+    if (!app_)
+        launch();
+    user_ = &server.service<sandbox::Accounts>().create("Asha Rao", "9876543210", "open sesame");
+    user().set("email", "asha.rao@example.com");
+    store().setText(Key::id, user().id());
+    Configuration::SetToken(user()["token"]);
+    store().setText(Key::name, user()["name"]);
+    store().setText(Key::profilePic, user()["profile_pic"]);
+    store().setText(Key::wallet, serverWallet());
+    return user();
+}
+
+void AppDriver::openScene(const QString& name) {
+    if (!app_ || Configuration::GetId().isEmpty())
+        signIn();
+    SceneManager::instance().load(name);
+    step();
+    step();
+    if (scene() != name)
+        throw Failure("Scene " + name + " did not open: " + warnings.join('\n'));
+}
+
+Node& AppDriver::openQml(const QString& qml) {
+    if (!app_)
+        launch();
+    if (const Ref<Node> current = SceneManager::instance().currentRoot())
+        current->destroy();
+    QQmlComponent snippet(&app_->engine().qml());
+    snippet.setData("import QtQuick; import Parlour.Engine; import Parlour.Foundation\n" + qml.toUtf8(), {});
+    Node& root = *instantiate(snippet, Stage::instance().sceneLayer(), {{"width", 1280}, {"height", 720}});
+    step();
+    return root;
+}
+
+void AppDriver::settle() {
+    // Data crosses the loopback in a few turns of the event loop, so a quiet spell has to last that long.
+    constexpr int quietTurns = 3;
+    const QDeadlineTimer deadline(60s);
+    for (int quiet = 0; quiet < quietTurns;) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        HttpClient::instance().poll();
+        if (HttpClient::instance().pendingCount() <= server.web.heldCount() &&
+            !SceneManager::instance().isLoading()) {
+            ++quiet;
+        } else if (deadline.hasExpired()) {
+            throw Failure("The network did not settle");
+        } else {
+            quiet = 0;
+            QThread::usleep(50);
+        }
+    }
+}
+
+void AppDriver::step() {
+    server.clock.advance(frameTime);
+    app_->engine().step(frameTime);
+    animations_->step(frameTime);
+    settle();
+}
+
+void AppDriver::advance(Seconds span) {
+    for (Seconds passed{}; passed + clockTolerance < span; passed += frameTime)
+        step();
+}
+
+void AppDriver::advanceUntil(const std::function<bool()>& condition, Seconds limit) {
+    for (Seconds passed{}; !condition(); passed += frameTime) {
+        if (passed > limit)
+            throw Failure("Waited in vain in scene " + scene() + "; the log ends:\n" +
+                          log.last(std::min<qsizetype>(log.size(), 8)).join('\n'));
+        step();
+    }
+}
+
+void AppDriver::waitForScene(const QString& name) {
+    advanceUntil([&] { return scene() == name; }, 20s);
+    step();
+}
+
+void AppDriver::tap(const QQuickItem& target) {
+    render();
+    const QPoint middle = target.mapToScene(target.boundingRect().center()).toPoint();
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, middle);
+    settle();
+}
+
+void AppDriver::type(const QString& name, const QString& text) {
+    tap(name);
+    QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&window(), Qt::Key_Backspace);
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, &window(), Qt::Key_unknown, QString(character), Qt::NoModifier);
+    settle();
+}
+
+void AppDriver::press(Qt::Key key) {
+    QTest::keyClick(&window(), key);
+    settle();
+}
+
+QByteArray AppDriver::offerPicture(const QColor& colour) {
+    QImage image(160, 100, QImage::Format_RGB32);
+    image.fill(colour);
+    phone.nextPick = {.path = gallery_.filePath(colour.name() + ".png")};
+    const QByteArray bytes = encodePng(image);
+    if (QFile file(phone.nextPick.path); file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return bytes;
+}
+
+QQuickItem& AppDriver::item(const QString& name) {
+    if (items(name).empty())
+        render();
+    const std::vector<QQuickItem*> found = items(name);
+    if (found.empty())
+        throw Failure("Nothing called \"" + name + "\" is shown in scene " + scene());
+    return *found.back();
+}
+
+std::vector<QQuickItem*> AppDriver::items(const QString& name) {
+    std::vector<QQuickItem*> found;
+    collectShown(*window().contentItem(), name, found);
+    return found;
+}
+
+QList<QStringList> AppDriver::rows(const QString& name) {
+    QList<QStringList> texts;
+    for (const Row& row : item<RowList>(name).rows())
+        std::ranges::transform(row, std::back_inserter(texts.emplace_back()), &Cell::text);
+    return texts;
+}
+
+QString AppDriver::toast() const {
+    return Toast::instance().shown() ? Toast::instance().text() : QString();
+}
+
+void AppDriver::render() {
+    const QScopedValueRollback allow(rendering_, true);
+    QEvent update(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window(), &update);
+}
+
+QImage AppDriver::screenshot() {
+    render();
+    return window().grabWindow();
+}
+
+void AppDriver::snapshot(const QString& name) {
+    render();
+    const QString folder = qEnvironmentVariable("PARLOUR_SHOTS_DIR");
+    if (folder.isEmpty())
+        return;
+    for (const auto& [width, ending] : {std::pair(1600, "-wide.png"), std::pair(1280, ".png")}) {
+        window().resize(width, 720);
+        QCoreApplication::processEvents();
+        screenshot().save(folder + '/' + name + ending);
+    }
+}
+
+QString AppDriver::serverWallet() {
+    const sandbox::Row* stored = server.db.find("users", {{"id", Configuration::GetId()}});
+    if (!stored)
+        throw Failure("Nobody is signed in");
+    return sandbox::amountText(sandbox::Books::balance(*stored));
+}
+
+sandbox::Request AppDriver::lastRequest(const QString& path) {
+    const auto received = requests(path);
+    if (received.empty())
+        throw Failure("No request went to " + path);
+    return received.back();
+}
+
+bool AppDriver::eventFilter(QObject*, QEvent* event) {
+    return event->type() == QEvent::UpdateRequest && !rendering_;
+}

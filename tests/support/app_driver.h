@@ -1,0 +1,114 @@
+#pragma once
+
+#include "app/application.h"
+#include "sandbox/sandbox.h"
+#include "tests/support/fake_device.h"
+
+#include <QTemporaryDir>
+
+/// Runs the real app against an in-process sandbox, on a clock that only the caller moves, and plays it as a
+/// player would. Objects are found by `objectName` (a button also by its text) among those that are shown.
+/// What cannot be done, such as a tap on something that is not there, throws a `Failure`.
+class AppDriver : public QObject {
+public:
+    AppDriver();
+    ~AppDriver() override;
+
+    // Starting and stopping
+
+    /// Starts the app on its splash, quitting it first if it runs. The data folder stays.
+    void launch();
+    void quitApp() { app_.reset(); }
+    /// Makes an account in the sandbox and stores its identity and balance, launching the app if need be.
+    sandbox::Row& signIn();
+    /// Switches to a scene at once, signing in first when nobody has.
+    void openScene(const QString& name);
+    /// Makes a scene of a QML snippet, which gets the imports of the engine and the foundation.
+    Node& openQml(const QString& qml);
+    QString scene() const { return SceneManager::instance().currentName(); }
+
+    // Time
+
+    /// Lets the network finish what it is doing, with no time passing.
+    void settle();
+    /// Steps the app and the sandbox by one frame, then settles.
+    void step();
+    void advance(Seconds span);
+    void advanceUntil(const std::function<bool()>& condition, Seconds limit = 120s);
+    void waitForScene(const QString& name);
+    /// The length of a frame. Longer ones make a long test quicker.
+    Seconds frameTime = 1s / 60.0;
+
+    // Playing
+
+    /// Presses and releases the middle of an object, whatever lies over it, then settles.
+    void tap(const QString& name) { tap(item(name)); }
+    void tap(const QQuickItem& target);
+    /// Taps a field and types over what it holds.
+    void type(const QString& name, const QString& text);
+    void press(Qt::Key key);
+    /// Makes the gallery's next answer a new PNG file of one colour, and gives that file's bytes.
+    QByteArray offerPicture(const QColor& colour = Qt::darkCyan);
+
+    // Looking
+
+    /// The topmost shown object of that name.
+    QQuickItem& item(const QString& name);
+    template <class T>
+    T& item(const QString& name) {
+        return *Ref<T>(qobject_cast<T*>(&item(name)));
+    }
+    std::vector<QQuickItem*> items(const QString& name);
+    bool shown(const QString& name) { return !items(name).empty(); }
+    QString text(const QString& name) { return item(name).property("text").toString(); }
+    /// The texts of a `RowList`, row by row.
+    QList<QStringList> rows(const QString& name);
+    /// The scene's first component of a kind.
+    template <class T>
+    T& component() {
+        return *SceneManager::instance().currentRoot()->find<T>();
+    }
+    /// "" when none is on the screen.
+    QString toast() const;
+    /// Lays out and draws what has changed. Frames draw nothing by themselves.
+    void render();
+    QImage screenshot();
+    /// Draws the screen, and writes it to build/shots/ at 16:9 and 20:9 under `./run shots`.
+    void snapshot(const QString& name);
+
+    bool logged(const QString& fragment) const { return !log.filter(fragment).isEmpty(); }
+
+    // The servers
+
+    sandbox::Row& user() { return *user_; }
+    /// The signed-in user's balance in the sandbox's books, with two decimals.
+    QString serverWallet();
+    std::vector<sandbox::Request> requests(const QString& path) { return server.web.received(path); }
+    sandbox::Request lastRequest(const QString& path);
+    /// Scripts the next reply on a path.
+    void reply(const QString& path, const QByteArray& json) { server.web.script(path, {.body = json}); }
+
+    static inline const QByteArray applicationKey = QByteArray("5eed").repeated(32);
+
+    QTemporaryDir dataDir;
+    Phone phone;
+    AudioDevice::Output audio = AudioDevice::Output::None;
+    /// The sandbox's console lines.
+    QStringList console;
+    sandbox::Sandbox server;
+    /// The app's own log, and apart from it the warnings of Qt and QML.
+    QStringList log;
+    QStringList warnings;
+
+private:
+    class AnimationClock;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    QQuickWindow& window() { return app_->engine().window(); }
+
+    QTemporaryDir gallery_;
+    std::unique_ptr<AnimationClock> animations_;
+    std::unique_ptr<Application> app_;
+    sandbox::Row* user_ = nullptr;
+    bool rendering_ = false;
+};

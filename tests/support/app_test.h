@@ -1,0 +1,27 @@
+#pragma once
+
+#include "foundation/config/configuration.h"
+#include "tests/support/app_driver.h"
+#include "tests/support/printers.h"
+
+#include <gmock/gmock.h>
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+/// The fixture of every test that starts the app. Any warning of Qt or QML fails the test.
+/// Set PARLOUR_TEST_LOG to see the app's log.
+class AppTest : public testing::Test, public AppDriver {
+protected:
+    void TearDown() override {
+        quitApp();
+        warnings.removeDuplicates();
+        EXPECT_THAT(warnings, IsEmpty());
+    }
+};
+
+/// The text of the QR code in a picture; "" when a scanner finds none.
+QString scanQrCode(const QImage& picture);
