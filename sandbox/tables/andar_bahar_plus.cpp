@@ -23,7 +23,9 @@ QMap<QString, int> winningBets(const QString& outcome) {
             {"winning_red_black", last.isRed() ? Red : Black},
             {"winning_shape", suitBets.at(last.suit)},
             {"winning_ak", last.rank == 1 ? Ace : last.rank},
-            {"winning_up_down", last.rank < 7 ? AceToSix : last.rank == 7 ? Seven : EightToKing}};
+            {"winning_up_down", last.rank < 7    ? AceToSix
+                                : last.rank == 7 ? Seven
+                                                 : EightToKing}};
 }
 
 /// What a winning bet returns for each hundred staked.

@@ -16,8 +16,10 @@ constexpr Seconds resultPause = 9s;
 } // namespace
 
 DragonTiger::DragonTiger(Sandbox& sandbox)
-    : LiveTable(sandbox,
-                {.title = "Dragon Tiger", .channel = "dragon_tiger", .resultPause = resultPause, .clientAsks = true}) {
+    : LiveTable(sandbox, {.title = "Dragon Tiger",
+                          .channel = "dragon_tiger",
+                          .resultPause = resultPause,
+                          .clientAsks = true}) {
     sandbox.postSignedIn("/api/DragonTiger/place_bet", std::bind_front(&DragonTiger::placeBet, this));
     sandbox.postSignedIn("/api/DragonTiger/get_result", std::bind_front(&DragonTiger::result, this));
     start();

@@ -12,10 +12,10 @@ constexpr double chosenChipScale = 1.1;
 constexpr QVector3D coinFlightScale{24, 24, 24};
 constexpr QVector3D coinRestScale{23, 23, 23};
 
-const QHash<QString, int> betCodes{
-    {"anadr-btn", 0},  {"bahar-btn", 1},    {"j", 11},      {"q", 12},     {"k", 13},       {"a", 14},
-    {"red-cards", 15}, {"black-cards", 16}, {"heart", 17},  {"spade", 18}, {"diamond", 19}, {"club", 20},
-    {"ato6", 21},      {"7ranks", 22},      {"8tok", 23}};
+const QHash<QString, int> betCodes{{"anadr-btn", 0}, {"bahar-btn", 1}, {"j", 11},         {"q", 12},
+                                   {"k", 13},        {"a", 14},        {"red-cards", 15}, {"black-cards", 16},
+                                   {"heart", 17},    {"spade", 18},    {"diamond", 19},   {"club", 20},
+                                   {"ato6", 21},     {"7ranks", 22},   {"8tok", 23}};
 
 } // namespace
 
@@ -41,7 +41,8 @@ void AndarBaharPlusManager::OnCoinSelected(const QString& buttonName, Button& bu
     HandleButtonClick(button);
     betamount = buttonName;
     m_SpawnInitialPosition = &button;
-    ButtonSelect(static_cast<int>(std::ranges::find(coin_btn, &button, &Ref<Button>::get) - coin_btn.begin()));
+    ButtonSelect(
+        static_cast<int>(std::ranges::find(coin_btn, &button, &Ref<Button>::get) - coin_btn.begin()));
 }
 
 void AndarBaharPlusManager::HandleButtonClick(const Button& btn) {
@@ -65,12 +66,14 @@ void AndarBaharPlusManager::tapArea(const Button& area, const QString& name) {
     if (!StartGame)
         return;
     const QString bet = QString::number(GetCardValue(name));
-    const Form form = signedInForm({{"game_id", abp.game_data.at(0).id}, {"bet", bet}, {"amount", betamount}});
+    const Form form =
+        signedInForm({{"game_id", abp.game_data.at(0).id}, {"bet", bet}, {"amount", betamount}});
     AudioManager::_instance().PlayCoinDrop();
     Log::info("Index Number::" + bet + "Clicked Button Name::" + name);
 
     const Ref<Node> collider = area.findChild<Node*>("collider");
-    const Ref<Node> coin = m_DummyObjects.emplace_back(m_coins.at(buttonIndex)->GetObject(*m_SpawnInitialPosition));
+    const Ref<Node> coin =
+        m_DummyObjects.emplace_back(m_coins.at(buttonIndex)->GetObject(*m_SpawnInitialPosition));
     throwCoin(*coin, *collider, coinFlightScale, coinRestScale);
     startSequence(PlaceBet(form, coin));
 }

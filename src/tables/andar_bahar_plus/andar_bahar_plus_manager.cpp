@@ -28,7 +28,8 @@ void AndarBaharPlusManager::onEnable() {
     Socket& socket = Manager->socket(CustomNamespace);
     socket.connected.add(this, [this] { OnConnected(); });
     socket.on(timerEventName, this, [this](const QString& text) { Onandar_bahar_plus_timerResponse(text); });
-    socket.on(statusEventName, this, [this](const QString& text) { Onander_bahar_plus_statusResponse(text); });
+    socket.on(statusEventName, this,
+              [this](const QString& text) { Onander_bahar_plus_statusResponse(text); });
     Manager->open();
 
     for (const Ref<Button>& area : m_BetButton)

@@ -28,7 +28,8 @@ void CardsAnimate::showSpin(double moves) {
     const double progress = QEasingCurve(Ease::OutQuad).valueForProgress(moves - move);
     for (int card = 0; card < cardCount; ++card) {
         const double waitsAt = move > card ? -exitHeight : targetPositions[card];
-        setHeight(*cards.at(card), move % cardCount == card ? std::lerp(waitsAt, exitHeight, progress) : waitsAt);
+        setHeight(*cards.at(card),
+                  move % cardCount == card ? std::lerp(waitsAt, exitHeight, progress) : waitsAt);
     }
 }
 

@@ -82,7 +82,8 @@ void DragonTigerManager::tapArea(const QString& bet) {
 
 Task DragonTigerManager::PlaceBet(QString gameId, QString bet, QString amount, Ref<Node> coin) {
     const Form form = signedInForm({{"game_id", gameId}, {"bet", bet}, {"amount", amount}});
-    const auto reply = co_await APIManager::Instance().Post<JsonResponse>(DragonTigerConfig::placeBetUrl(), form);
+    const auto reply =
+        co_await APIManager::Instance().Post<JsonResponse>(DragonTigerConfig::placeBetUrl(), form);
     if (reply.isRefusal())
         removeCoin(m_DummyObjects, coin);
     if (reply.code == ReplyCode::Refused)

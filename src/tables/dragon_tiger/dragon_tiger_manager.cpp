@@ -29,7 +29,8 @@ void DragonTigerManager::onEnable() {
     socket.connected.add(this, [this] { OnConnected(); });
     socket.disconnected.add(this, OnDisconnected);
     socket.on(timerEventName, this, std::bind_front(&DragonTigerManager::OnDragonTiger_TimerResponse, this));
-    socket.on(statusEventName, this, std::bind_front(&DragonTigerManager::OnDragonTiger_statusResponse, this));
+    socket.on(statusEventName, this,
+              std::bind_front(&DragonTigerManager::OnDragonTiger_statusResponse, this));
     Manager->open();
 
     bindSoundToggles(this, *musicToggle, *soundToggle);
@@ -114,7 +115,8 @@ void DragonTigerManager::openBetting(const DTGameData& game) {
         seat->NoUser->setActive(false);
         seat->UserCome->setActive(true);
     }
-    const GameBetUtil::Crowd crowd{coins, m_ColliderList, profiles, onlineuser, m_DummyObjects, m_collidertext};
+    const GameBetUtil::Crowd crowd{coins,      m_ColliderList, profiles,
+                                   onlineuser, m_DummyObjects, m_collidertext};
     startSequence(GameBetUtil::StartBet(crowd, true));
     startSequence(GameBetUtil::StartBet(crowd, false));
 }

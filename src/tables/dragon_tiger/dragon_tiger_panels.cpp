@@ -18,8 +18,8 @@ Task DragonTigerManager::displayprofiles(std::vector<DTBotUser> bots) {
         const Ref<BotsUser> seat = m_Bots[i];
         seat->BotName->setText(bots[i].name);
         seat->BotCoin->setText(Money::parse(bots[i].coin).value_or(Money()).text());
-        const Sprite avatar =
-            co_await ImageUtil::Instance().GetSpriteFromURLAsync(Configuration::ProfileImage() + bots[i].avatar);
+        const Sprite avatar = co_await ImageUtil::Instance().GetSpriteFromURLAsync(
+            Configuration::ProfileImage() + bots[i].avatar);
         seat->ProfileImage->setSprite(avatar);
     }
 }
@@ -44,7 +44,8 @@ void DragonTigerManager::ShowHistoryPrediction() {
 void DragonTigerManager::showStatistics() {
     showOutcomes(lastwinningpredictionimagestoshow);
     const auto count = [this](const QString& outcome) {
-        return static_cast<float>(std::ranges::count(lastStatus().last_winning, outcome, &DTLastWinning::winning));
+        return static_cast<float>(
+            std::ranges::count(lastStatus().last_winning, outcome, &DTLastWinning::winning));
     };
     const float Dragonint = count(DTOutcome::dragon);
     const float Tigerint = count(DTOutcome::tiger);

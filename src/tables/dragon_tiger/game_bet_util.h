@@ -48,7 +48,8 @@ public:
         std::function<void(int index)> coinInstantiate;
     };
     /// Enables the chips that the wallet covers, and drops the choice to a lower chip when it must.
-    static void UpdateButtonInteractability(const QString& walletAmountStr, const Chips& chips, bool gameStart);
+    static void UpdateButtonInteractability(const QString& walletAmountStr, const Chips& chips,
+                                            bool gameStart);
     /// Stops the chip's effect when it is the one playing, and otherwise plays it in place of that one.
     static void OnButtonClickParticle(int buttonIndex, const RefList<StateAnimator>& particleSystems,
                                       Ref<StateAnimator>& currentParticle);

@@ -50,7 +50,8 @@ void enableAffordableChips(const Chips& chips, Money walletAmount) {
 
 } // namespace
 
-void GameBetUtil::UpdateButtonInteractability(const QString& walletAmountStr, const Chips& chips, bool gameStart) {
+void GameBetUtil::UpdateButtonInteractability(const QString& walletAmountStr, const Chips& chips,
+                                              bool gameStart) {
     const std::optional<Money> walletAmount = Money::parse(walletAmountStr);
     if (!walletAmount)
         return Log::warning("Invalid wallet amount.");
@@ -88,7 +89,8 @@ void GameBetUtil::stopEffects(const RefList<StateAnimator>& particleSystems) {
         effect->setEnabled(false);
 }
 
-void GameBetUtil::disableChips(const RefList<Button>& buttons, const RefList<StateAnimator>& particleSystems) {
+void GameBetUtil::disableChips(const RefList<Button>& buttons,
+                               const RefList<StateAnimator>& particleSystems) {
     for (const Ref<Button>& chip : buttons)
         chip->setInteractable(false);
     stopEffects(particleSystems);

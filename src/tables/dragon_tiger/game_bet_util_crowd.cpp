@@ -12,7 +12,8 @@ constexpr Seconds longestPause = 0.6s;
 void placeCoin(const GameBetUtil::Crowd& crowd, Node& from) {
     const int area = Random::below(static_cast<int>(crowd.colliderList.size()));
     const ObjectPoolUtil& pool = *Random::pick(crowd.coins);
-    GameBetUtil::addToTotal(*crowd.colliderTexts.at(area), GameBetUtil::GetIntegerFromString(pool.node()->name()));
+    GameBetUtil::addToTotal(*crowd.colliderTexts.at(area),
+                            GameBetUtil::GetIntegerFromString(pool.node()->name()));
 
     const Ref<Node> coin = crowd.dummyObjects.emplace_back(pool.GetObject(from));
     throwCoin(*coin, *crowd.colliderList[area], GameBetUtil::initialScale, GameBetUtil::targetScale);

@@ -17,7 +17,9 @@ class Sweep : public std::enable_shared_from_this<Sweep> {
 public:
     explicit Sweep(const GameBetUtil::Payout& payout) : payout_(payout) {}
 
-    void toDealer(Node& coin) { send(coin, *payout_.firstMovePosition, {}, sweepTime, &Sweep::toWinningArea); }
+    void toDealer(Node& coin) {
+        send(coin, *payout_.firstMovePosition, {}, sweepTime, &Sweep::toWinningArea);
+    }
 
 private:
     void toWinningArea(Node& coin) {
@@ -33,7 +35,8 @@ private:
             ++coinsToPlayer_;
             AudioManager::_instance().PlayMultipleCoinDrop();
         }
-        send(coin, isPlayers ? *payout_.userProfile : *Random::pick(payout_.profiles), {}, toSeatTime, &Sweep::land);
+        send(coin, isPlayers ? *payout_.userProfile : *Random::pick(payout_.profiles), {}, toSeatTime,
+             &Sweep::land);
     }
 
     void land(Node& coin) {
@@ -43,7 +46,8 @@ private:
 
     void send(Node& coin, Node& parent, QPointF point, Seconds duration, void (Sweep::*next)(Node&)) {
         coin.moveUnder(parent);
-        tween::move(&coin, point, duration).onComplete(&coin, std::bind_front(next, shared_from_this(), std::ref(coin)));
+        tween::move(&coin, point, duration)
+            .onComplete(&coin, std::bind_front(next, shared_from_this(), std::ref(coin)));
     }
 
     bool playerWon() const {
