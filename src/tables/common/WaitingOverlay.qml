@@ -2,12 +2,13 @@ import QtQuick
 import Parlour.Engine
 import Parlour.Foundation
 
-// Covers the chips between two games.
+// Takes the place of the tray of chips between two games.
 Node {
-    x: 316
-    y: 616
-    width: 648
-    height: 92
+    objectName: "waiting"
+    x: 320
+    y: 626
+    width: 640
+    height: 72
 
     StateAnimator { id: turning; state: "turn"; duration: 1.4; loops: true }
     Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.navy; border { color: Theme.gold; width: 2 } }
