@@ -1,5 +1,6 @@
 #include "tests/support/app_driver.h"
 
+#include "app/scene_list.h"
 #include "engine/pictures/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/row_list.h"
@@ -40,6 +41,13 @@ void collectShown(QQuickItem& item, const QString& name, std::vector<QQuickItem*
 }
 
 } // namespace
+
+QStringList sceneNames() {
+    QStringList names;
+    for (const SceneEntry& scene : sceneList())
+        names << scene.name;
+    return names;
+}
 
 /// Makes QML's own animations follow the stepped clock.
 class AppDriver::AnimationClock : public QAnimationDriver {
