@@ -5,6 +5,8 @@
 #include "sandbox/history.h"
 #include "sandbox/lobby.h"
 #include "sandbox/pictures.h"
+#include "sandbox/tables/andar_bahar_plus.h"
+#include "sandbox/tables/dragon_tiger.h"
 
 namespace sandbox {
 
@@ -24,6 +26,8 @@ Sandbox::Sandbox(Options options) : options(std::move(options)) {
     add<Cashier>();
     add<History>();
     add<Lobby>();
+    add<DragonTiger>();
+    add<AndarBaharPlus>();
 }
 
 void Sandbox::post(const QString& path, std::function<QJsonObject(const Request&)> handler) {

@@ -6,5 +6,7 @@ std::vector<SceneEntry> sceneList() {
         {"Splash", qml("App/Splash.qml")},
         {"LoginRegister", qml("Account/LoginRegister.qml")},
         {"HomePage", qml("App/HomePage.qml")},
+        {"DragonTiger", qml("Tables/dragon_tiger/DragonTiger.qml")},
+        {"AndarBaharPlus", qml("Tables/andar_bahar_plus/AndarBaharPlus.qml")},
     };
 }

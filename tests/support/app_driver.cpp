@@ -77,6 +77,7 @@ AppDriver::AppDriver()
     qInstallMessageHandler(captureMessage);
     server.web.start(0);
     server.web.record();
+    server.sockets.record();
 }
 
 AppDriver::~AppDriver() {
@@ -142,18 +143,24 @@ Node& AppDriver::openQml(const QString& qml) {
 void AppDriver::settle() {
     // Data crosses the loopback in a few turns of the event loop, so a quiet spell has to last that long.
     constexpr int quietTurns = 3;
+    // Nothing counts a socket's packets while they are on their way, and a long poll may need a new
+    // connection.
+    constexpr int extraTurnsAfterPackets = 12;
     const QDeadlineTimer deadline(60s);
     for (int quiet = 0; quiet < quietTurns;) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         HttpClient::instance().poll();
-        if (HttpClient::instance().pendingCount() <= server.web.heldCount() &&
-            !SceneManager::instance().isLoading()) {
+        SocketClient::instance().poll();
+        if (std::exchange(socketTraffic_, server.sockets.traffic()) != server.sockets.traffic()) {
+            quiet = -extraTurnsAfterPackets;
+        } else if (HttpClient::instance().pendingCount() <= server.web.heldCount() &&
+                   !SocketClient::instance().isProbing() && !SceneManager::instance().isLoading()) {
             ++quiet;
         } else if (deadline.hasExpired()) {
             throw Failure("The network did not settle");
         } else {
-            quiet = 0;
+            quiet = std::min(quiet, 0);
             QThread::usleep(50);
         }
     }

@@ -114,4 +114,5 @@ private:
     std::unique_ptr<Application> app_;
     sandbox::Row* user_ = nullptr;
     bool rendering_ = false;
+    qint64 socketTraffic_ = 0;
 };
