@@ -3,6 +3,8 @@
 #include "sandbox/accounts.h"
 #include "sandbox/lobby.h"
 #include "sandbox/pictures.h"
+#include "sandbox/tables/roulette.h"
+#include "sandbox/tables/three_wheel.h"
 
 namespace sandbox {
 
@@ -20,6 +22,8 @@ Sandbox::Sandbox(Options options) : options(std::move(options)) {
     add<Pictures>();
     add<Accounts>();
     add<Lobby>();
+    add<Roulette>();
+    add<ThreeWheel>();
 }
 
 void Sandbox::post(const QString& path, std::function<QJsonObject(const Request&)> handler) {

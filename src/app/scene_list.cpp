@@ -6,5 +6,7 @@ std::vector<SceneEntry> sceneList() {
         {"Splash", qml("App/Splash.qml")},
         {"LoginRegister", qml("Account/LoginRegister.qml")},
         {"HomePage", qml("App/HomePage.qml")},
+        {"Roulette", qml("Tables/roulette/Roulette.qml")},
+        {"ThreeWheel", qml("Tables/three_wheel/ThreeWheel.qml")},
     };
 }
