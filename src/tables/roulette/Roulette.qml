@@ -7,7 +7,7 @@ Node {
     component Chip: ChipButton {
         id: chip
         size: 70
-        chosen: table.selectedCoinValue === value
+        chosen: interactable && table.selectedCoinValue === value
         onTapped: table.SelectCoin(chip)
     }
 
@@ -34,7 +34,7 @@ Node {
 
     Backdrop { source: "tables/roulette/art/felt.svg" }
 
-    StatPlate { id: timer; x: 40; y: 104; width: 316; height: 88; caption: "Time left"; labelName: "timer"; label.size: 44 }
+    StatPlate { id: timer; x: 40; y: 104; width: 316; height: 88; caption: "Spin in"; labelName: "timer"; label.size: 44 }
     Picture { id: stopwatch; objectName: "stopwatch"; x: 44; y: 108; width: 78; height: 78; active: false; source: "tables/roulette/art/stopwatch.svg" }
     StatPlate { id: total; x: 40; y: 202; width: 153; caption: "Total bet"; labelName: "total"; label.text: "0" }
     StatPlate { id: win; x: 203; y: 202; width: 153; caption: "Win"; labelName: "win" }

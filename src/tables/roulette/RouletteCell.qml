@@ -20,7 +20,8 @@ ButtonBase {
         objectName: "winner " + root.code
         anchors.fill: parent
         active: false
-        Rectangle { anchors { fill: parent; margins: -2 } radius: 6; color: "#70ffe9a3"; border { color: "white"; width: 4 } }
+        Rectangle { anchors { fill: parent; margins: -8 } radius: 14; color: "transparent"; border { color: "#80ffd21f"; width: 6 } }
+        Rectangle { anchors { fill: parent; margins: -3 } radius: 9; color: "#28ffd21f"; border { color: "#ffe45c"; width: 6 } }
     }
     // Under the stack and a little aside, so that an accepted bet shows as a second chip.
     Node { id: spot; objectName: "markers"; localPosition: "13,-6" }

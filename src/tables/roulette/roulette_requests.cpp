@@ -42,7 +42,8 @@ Task Roulette2DManager::PutBet(Ref<Color_Holder> cell, int amount) {
     }
 
     // The server's figure may leave out bets that are still on their way, so it waits for the last of them.
-    if (isOnBoard && slip->unansweredBets == 0 && slip->lowestWallet)
+    // Once the game is over it may leave out the win, too.
+    if (isOnBoard && slip->unansweredBets == 0 && slip->lowestWallet && finishedGameId_ != slip->gameId)
         takeServerWallet(*std::exchange(slip->lowestWallet, {}));
 }
 
@@ -107,7 +108,7 @@ void Roulette2DManager::creditWin(const RouletteBetResult& result) {
 
 void Roulette2DManager::takeServerWallet(Money wallet) {
     ++serverWallets_;
-    walletHoldsWin_ |= finishedGameId_ != slip_->gameId;
+    walletHoldsWin_ = true;
     storeWallet(wallet);
     UserWalletText->setText(Configuration::GetWallet());
 }

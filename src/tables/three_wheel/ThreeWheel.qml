@@ -109,18 +109,18 @@ Node {
                 }
             }
         }
-        Repeater { model: 10; DigitBox { objectName: (index + 1) % 10; x: 153 + 98 * index; y: 556 } }
+        Repeater { model: 10; DigitBox { objectName: (index + 1) % 10; x: 153 + 98 * index; y: 638 } }
 
-        StatPlate { id: round; x: 10; y: 557; width: 132; caption: "Draw"; labelName: "draw" }
-        StatPlate { id: timer; x: 1138; y: 557; width: 132; caption: "Time left"; labelName: "timer" }
+        StatPlate { id: round; x: 10; y: 639; width: 132; caption: "Draw"; labelName: "draw" }
+        StatPlate { id: timer; x: 1138; y: 639; width: 132; caption: "Spin in"; labelName: "timer" }
         Well {
-            x: 10; y: 651; width: 300; height: 56
+            x: 10; y: 562; width: 300; height: 56
             radius: height / 2
             border.color: Theme.goldDark
             Label { id: total; objectName: "total"; anchors { fill: parent; margins: 12 } size: Theme.large; weight: Font.Bold; color: Theme.goldLight; align: Text.AlignHCenter; shrinks: true }
         }
         Row {
-            x: 356; y: 648
+            x: 356; y: 560
             spacing: 22
             Chip { id: chip5; place: 0; value: 5 }
             Chip { id: chip10; place: 1; value: 10 }
@@ -130,13 +130,13 @@ Node {
             Chip { id: chip1000; place: 5; value: 1000 }
         }
         Button {
-            x: 874; y: 650; width: 196
+            x: 874; y: 560; width: 196
             kind: table.clickSpecificCancleBet ? Button.Gold : Button.Quiet
             icon: "undo"
             text: "Cancel One"
             onTapped: table.ClickOnCancelSpecificBtn()
         }
-        Button { x: 1082; y: 650; width: 188; kind: Button.Ruby; icon: "trash"; text: "Cancel All"; onTapped: table.ClickOnCancleBetBtn() }
+        Button { x: 1082; y: 560; width: 188; kind: Button.Ruby; icon: "trash"; text: "Cancel All"; onTapped: table.ClickOnCancleBetBtn() }
 
         // Taps pass through it.
         Node {
@@ -151,6 +151,7 @@ Node {
         }
     }
 
-    TableHeader { id: header; onExitTapped: table.ClickOnExitBtn() }
+    TripleZestExit { id: exit }
+    TableHeader { id: header; onExitTapped: exit.ClickOnExitBtn() }
     Shade { objectName: "Blackin"; z: 20 }
 }

@@ -89,12 +89,14 @@ void TripleGameManager::endDraw() {
     UpdateChartAnim(SingleBack);
     UpdateChartAnim(DoubleBack);
     stopPulse();
+    const bool listWasLost = listWasRefused_ || unsentStake() > Money();
     localCoins += unsentStake();
     showTotals();
     m_myBetData.clear();
 
     setClickSpecificCancleBet(false);
-    Onetime = IsTrippleDigitBet = listWasSent_ = BetSuccess = false;
+    Onetime = IsTrippleDigitBet = listWasSent_ = listWasRefused_ = BetSuccess = false;
     digitsAreSpent_ = true;
-    panasAreSpent_ |= draw_->place() == DrawPlace::Third;
+    panasAreSpent_ |=
+        draw_->place() == DrawPlace::Third || (draw_->place() == DrawPlace::First && listWasLost);
 }

@@ -126,11 +126,12 @@ private:
     bool IsTrippleDigitBet = false;
     /// The list has gone out, so only the server can say what became of its stakes.
     bool listWasSent_ = false;
+    bool listWasRefused_ = false;
     bool BetSuccess = false;
     int listsSent_ = 0;
     /// The wallet may have changed since the server last gave its figure; the next result asks for it.
     bool walletInDoubt_ = false;
-    /// These boxes show stakes that have been decided.
+    /// These boxes show stakes that have been decided, or that the server never took.
     bool digitsAreSpent_ = false;
     bool panasAreSpent_ = false;
 

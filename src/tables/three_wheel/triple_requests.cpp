@@ -30,7 +30,10 @@ Task TripleGameManager::PutBet() {
 
     CommonUtil::ShowToast(reply->message);
     // A reply that comes after its draw has ended is no news of the current list or wallet.
-    if (reply->code != ReplyCode::Ok || drawId != draw_->id || !listWasSent_)
+    if (drawId != draw_->id || !listWasSent_)
+        co_return;
+    listWasRefused_ = reply->code != ReplyCode::Ok;
+    if (listWasRefused_)
         co_return;
     BetSuccess = true;
     m_myBetData.clear();

@@ -215,6 +215,16 @@ TEST_F(ThreeWheel, AListThatWasNotAcceptedIsForgottenAndTheWalletRefreshed) {
     expectWallet("495");
 }
 
+TEST_F(ThreeWheel, RefusedPanasDoNotStayOnTheChart) {
+    openTable();
+    tap("240");
+    reply(listPath, R"({"code": 406, "message": "Table limit"})");
+    sendTimer(10);
+    EXPECT_EQ(toast(), "Table limit");
+    playDraw(2);
+    EXPECT_EQ(stakeOn("240"), "");
+}
+
 TEST_F(ThreeWheel, AnAcceptedStakeNeverComesBack) {
     openTable();
     for (const auto& [answer, left] : {std::pair(sandbox::Response::error(500), "495"),
