@@ -1,7 +1,4 @@
 import QtQuick
-import Parlour.Engine
-import Parlour.Foundation
+import Parlour.Lobby
 
-Node {
-    Backdrop {}
-}
+Lobby {}
