@@ -314,6 +314,20 @@ TEST_F(Roulette, StaysClosedAfterADisconnect) {
     EXPECT_EQ(text("timer"), timer);
 }
 
+TEST_F(Roulette, OpensFromItsLobbyTile) {
+    openScene("HomePage");
+    advance(1s);
+    if (shown("close")) {
+        tap("close");
+        advance(0.5s);
+    }
+    tap("Roulette");
+    waitForScene("Roulette");
+    advanceUntil([&] { return !text("timer").isEmpty(); });
+    tap("bet 1");
+    expectWallet("495.00");
+}
+
 TEST_F(Roulette, CanBeLeftAtAnyMoment) {
     for (const Seconds moment : {0.1s, 0.7s, 3.0s, 5.5s, 7.5s, 9.3s, 10.0s}) {
         table.openRound();

@@ -319,6 +319,20 @@ TEST_F(ThreeWheel, ABadStatusIsDroppedAndTheNextDrawPlaysNormally) {
     expectWallet("540");
 }
 
+TEST_F(ThreeWheel, OpensFromItsLobbyTile) {
+    openScene("HomePage");
+    advance(1s);
+    if (shown("close")) {
+        tap("close");
+        advance(0.5s);
+    }
+    tap("ThreeWheel");
+    waitForScene("ThreeWheel");
+    advanceUntil([&] { return text("draw") == "1"; });
+    tap("digit 1");
+    EXPECT_EQ(text("total"), "Total Bet 5");
+}
+
 TEST_F(ThreeWheel, CanBeLeftAtAnyMoment) {
     frameTime = 0.05s;
     for (const Seconds moment : {0.4s, 2.0s, 4.85s, 6.0s}) {
