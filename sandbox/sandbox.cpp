@@ -7,6 +7,8 @@
 #include "sandbox/pictures.h"
 #include "sandbox/tables/andar_bahar_plus.h"
 #include "sandbox/tables/dragon_tiger.h"
+#include "sandbox/tables/roulette.h"
+#include "sandbox/tables/three_wheel.h"
 
 namespace sandbox {
 
@@ -28,6 +30,8 @@ Sandbox::Sandbox(Options options) : options(std::move(options)) {
     add<Lobby>();
     add<DragonTiger>();
     add<AndarBaharPlus>();
+    add<Roulette>();
+    add<ThreeWheel>();
 }
 
 void Sandbox::post(const QString& path, std::function<QJsonObject(const Request&)> handler) {

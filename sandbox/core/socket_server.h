@@ -3,6 +3,7 @@
 #include "sandbox/core/clock.h"
 #include "sandbox/core/web_server.h"
 
+#include <QPointer>
 #include <QSet>
 #include <QWebSocket>
 

@@ -4,6 +4,8 @@
 #include "engine/core/event.h"
 #include "engine/net/socket_transport.h"
 
+#include <QObject>
+
 #include <map>
 
 class SocketManager;
