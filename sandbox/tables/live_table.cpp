@@ -6,7 +6,6 @@
 namespace sandbox {
 namespace {
 
-constexpr std::size_t historyLength = 20;
 constexpr int noBetCode = 101;
 constexpr int wonCode = 102;
 constexpr int lostCode = 103;
@@ -33,7 +32,7 @@ LiveTable::LiveTable(Sandbox& sandbox, Rules rules) : sandbox_(sandbox), rules_(
 }
 
 void LiveTable::start() {
-    while (history_.size() < historyLength)
+    while (history_.size() < rules_.historyLength)
         history_.push_front({nextId(), randomOutcome()});
     openRound();
 }

@@ -17,6 +17,7 @@ public:
         Seconds resultPause = 10s;
         /// The client asks for the state by emitting. Otherwise it gets the state on joining.
         bool clientAsks = false;
+        std::size_t historyLength = 20;
     };
 
     struct Round {
