@@ -35,7 +35,7 @@ Node {
     }
     TimerFillController { id: countdown; timerImage: ring }
 
-    Backdrop { source: "tables/andar_bahar_plus/art/felt.svg" }
+    TableBackdrop { source: "tables/andar_bahar_plus/art/table.svg"; bottomColor: "#2c1508" }
     TableHeader { id: header; togglesMute: true; onExitTapped: table.Disconnect() }
 
     Picture { x: 380; width: 520; height: 212; source: "tables/andar_bahar_plus/art/cabinet.svg" }

@@ -72,8 +72,7 @@ Node {
         anchors { margins: 28; topMargin: 72; bottomMargin: 66 }
     }
 
-    Backdrop { source: "tables/dragon_tiger/art/hall.svg" }
-    Picture { x: 132; y: 8; width: 1016; height: 686; source: "tables/dragon_tiger/art/table.svg" }
+    TableBackdrop { source: "tables/dragon_tiger/art/table.svg"; bottomColor: "#060a1a" }
     TableHeader { id: header; onExitTapped: table.Disconnect() }
     Card { id: dragonCard; faceName: "Dragon card"; x: 469 }
     Card { id: tigerCard; faceName: "Tiger card"; x: 717 }
