@@ -1,8 +1,12 @@
 #include "sandbox/sandbox.h"
 
 #include "sandbox/accounts.h"
+#include "sandbox/cashier.h"
+#include "sandbox/history.h"
 #include "sandbox/lobby.h"
 #include "sandbox/pictures.h"
+#include "sandbox/tables/andar_bahar_plus.h"
+#include "sandbox/tables/dragon_tiger.h"
 #include "sandbox/tables/roulette.h"
 #include "sandbox/tables/three_wheel.h"
 
@@ -21,9 +25,13 @@ QJsonObject refused(const QString& message, int code) {
 Sandbox::Sandbox(Options options) : options(std::move(options)) {
     add<Pictures>();
     add<Accounts>();
+    add<Cashier>();
+    add<History>();
     add<Lobby>();
     add<Roulette>();
     add<ThreeWheel>();
+    add<DragonTiger>();
+    add<AndarBaharPlus>();
 }
 
 void Sandbox::post(const QString& path, std::function<QJsonObject(const Request&)> handler) {

@@ -18,11 +18,14 @@ double asNumber(Paise amount) {
 
 LiveTable::LiveTable(Sandbox& sandbox, Rules rules) : sandbox_(sandbox), rules_(std::move(rules)) {
     const auto joined = [this](const QString& client) {
-        if (!rules_.clientAsks)
+        if (rules_.clientAsks)
+            newcomers_.insert(client);
+        else
             greet(client);
     };
     const auto heard = [this](const QString& client, const SocketServer::Message& asked) {
-        if (asked.event == rules_.channel + "_timer")
+        // Whoever saw the round being decided is not told so twice.
+        if (asked.event == rules_.channel + "_timer" && (newcomers_.remove(client) || isOpen()))
             greet(client);
     };
     sandbox.sockets.serve('/' + rules_.channel, {joined, heard});

@@ -87,6 +87,8 @@ private:
     int secondsLeft_ = 0;
     std::deque<Round> history_;
     std::deque<QString> fixedOutcomes_;
+    /// Clients that have joined and not asked for the state yet.
+    QSet<QString> newcomers_;
     bool paused_ = false;
     int lastScheduled_ = 0;
 };

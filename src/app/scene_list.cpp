@@ -8,5 +8,7 @@ std::vector<SceneEntry> sceneList() {
         {"HomePage", qml("App/HomePage.qml")},
         {"Roulette", qml("Tables/roulette/Roulette.qml")},
         {"ThreeWheel", qml("Tables/three_wheel/ThreeWheel.qml")},
+        {"DragonTiger", qml("Tables/dragon_tiger/DragonTiger.qml")},
+        {"AndarBaharPlus", qml("Tables/andar_bahar_plus/AndarBaharPlus.qml")},
     };
 }

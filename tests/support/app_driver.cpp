@@ -1,5 +1,6 @@
 #include "tests/support/app_driver.h"
 
+#include "app/scene_list.h"
 #include "engine/pictures/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/row_list.h"
@@ -40,6 +41,13 @@ void collectShown(QQuickItem& item, const QString& name, std::vector<QQuickItem*
 }
 
 } // namespace
+
+QStringList sceneNames() {
+    QStringList names;
+    for (const SceneEntry& scene : sceneList())
+        names << scene.name;
+    return names;
+}
 
 /// Makes QML's own animations follow the stepped clock.
 class AppDriver::AnimationClock : public QAnimationDriver {
@@ -257,6 +265,9 @@ void AppDriver::snapshot(const QString& name) {
     const QString folder = qEnvironmentVariable("PARLOUR_SHOTS_DIR");
     if (folder.isEmpty())
         return;
+    // Lets a toast or a switch finish its fade.
+    for (int i = 0; i < 2; ++i)
+        animations_->step(0.2s);
     for (const auto& [width, ending] : {std::pair(1600, "-wide.png"), std::pair(1280, ".png")}) {
         window().resize(width, 720);
         QCoreApplication::processEvents();

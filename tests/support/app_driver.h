@@ -6,6 +6,9 @@
 
 #include <QTemporaryDir>
 
+/// Every scene of the build.
+QStringList sceneNames();
+
 /// Runs the real app against an in-process sandbox, on a clock that only the caller moves, and plays it as a
 /// player would. Objects are found by `objectName` (a button also by its text) among those that are shown.
 /// What cannot be done, such as a tap on something that is not there, throws a `Failure`.

@@ -4,7 +4,7 @@ import Parlour.Engine
 // The picture of a chip, named by its value. There is one in art/ for each value.
 Picture {
     property int value
-    property int size: 40
+    property real size: 40
 
     objectName: "coin " + value
     width: size
