@@ -28,10 +28,10 @@ Sandbox::Sandbox(Options options) : options(std::move(options)) {
     add<Cashier>();
     add<History>();
     add<Lobby>();
-    add<Roulette>();
-    add<ThreeWheel>();
     add<DragonTiger>();
     add<AndarBaharPlus>();
+    add<Roulette>();
+    add<ThreeWheel>();
 }
 
 void Sandbox::post(const QString& path, std::function<QJsonObject(const Request&)> handler) {

@@ -6,9 +6,9 @@ std::vector<SceneEntry> sceneList() {
         {"Splash", qml("App/Splash.qml")},
         {"LoginRegister", qml("Account/LoginRegister.qml")},
         {"HomePage", qml("App/HomePage.qml")},
-        {"Roulette", qml("Tables/roulette/Roulette.qml")},
-        {"ThreeWheel", qml("Tables/three_wheel/ThreeWheel.qml")},
         {"DragonTiger", qml("Tables/dragon_tiger/DragonTiger.qml")},
         {"AndarBaharPlus", qml("Tables/andar_bahar_plus/AndarBaharPlus.qml")},
+        {"Roulette", qml("Tables/roulette/Roulette.qml")},
+        {"ThreeWheel", qml("Tables/three_wheel/ThreeWheel.qml")},
     };
 }
