@@ -38,7 +38,7 @@ public:
     int clientCount(const QString& path) const;
 
     /// Keeps every event that a client emits from now on, for `received`.
-    void record() { recording_ = true; }
+    void record(bool on) { recording_ = on; }
     const std::vector<Message>& received() const { return received_; }
     /// Grows with every request and packet, in or out.
     qint64 traffic() const { return traffic_; }

@@ -76,8 +76,8 @@ AppDriver::AppDriver()
     listener = this;
     qInstallMessageHandler(captureMessage);
     server.web.start(0);
-    server.web.record();
-    server.sockets.record();
+    server.web.record(true);
+    server.sockets.record(true);
 }
 
 AppDriver::~AppDriver() {
@@ -154,7 +154,7 @@ void AppDriver::settle() {
         SocketClient::instance().poll();
         if (std::exchange(socketTraffic_, server.sockets.traffic()) != server.sockets.traffic()) {
             quiet = -extraTurnsAfterPackets;
-        } else if (HttpClient::instance().pendingCount() <= server.web.heldCount() &&
+        } else if (HttpClient::instance().pendingCount() <= server.web.heldCount() + delayedReplies &&
                    !SocketClient::instance().isProbing() && !SceneManager::instance().isLoading()) {
             ++quiet;
         } else if (deadline.hasExpired()) {
@@ -168,9 +168,13 @@ void AppDriver::settle() {
 
 void AppDriver::step() {
     server.clock.advance(frameTime);
+    stepApp();
+    settle();
+}
+
+void AppDriver::stepApp() {
     app_->engine().step(frameTime);
     animations_->step(frameTime);
-    settle();
 }
 
 void AppDriver::advance(Seconds span) {
@@ -194,8 +198,13 @@ void AppDriver::waitForScene(const QString& name) {
 
 void AppDriver::tap(const QQuickItem& target) {
     render();
-    const QPoint middle = target.mapToScene(target.boundingRect().center()).toPoint();
-    QTest::mouseClick(&window(), Qt::LeftButton, {}, middle);
+    tapAt(target.mapToScene(target.boundingRect().center()).toPoint());
+}
+
+void AppDriver::tapAt(QPoint windowPoint) {
+    // Off the window there is nothing to tap, and QTest would take the origin for "the middle".
+    if (QRect(1, 1, window().width() - 1, window().height() - 1).contains(windowPoint))
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, windowPoint);
     settle();
 }
 

@@ -35,7 +35,9 @@ public:
     /// Lets the network finish what it is doing, with no time passing.
     void settle();
     /// Steps the app and the sandbox by one frame, then settles.
-    void step();
+    virtual void step();
+    /// Steps the app alone.
+    void stepApp();
     void advance(Seconds span);
     void advanceUntil(const std::function<bool()>& condition, Seconds limit = 120s);
     void waitForScene(const QString& name);
@@ -47,6 +49,7 @@ public:
     /// Presses and releases the middle of an object, whatever lies over it, then settles.
     void tap(const QString& name) { tap(item(name)); }
     void tap(const QQuickItem& target);
+    void tapAt(QPoint windowPoint);
     /// Taps a field and types over what it holds.
     void type(const QString& name, const QString& text);
     void press(Qt::Key key);
@@ -90,6 +93,9 @@ public:
     sandbox::Request lastRequest(const QString& path);
     /// Scripts the next reply on a path.
     void reply(const QString& path, const QByteArray& json) { server.web.script(path, {.body = json}); }
+
+    /// Replies that a `tamper` hook is sitting on, and that `settle` must not wait for.
+    int delayedReplies = 0;
 
     static inline const QByteArray applicationKey = QByteArray("5eed").repeated(32);
 

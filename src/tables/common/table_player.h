@@ -3,7 +3,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 
-/// What the card tables show of, and say to, the signed-in player.
+/// What the tables show of, and say to, the signed-in player.
 namespace TablePlayer {
 
 void show(Label& name, Picture& portrait);

@@ -47,9 +47,9 @@ Node {
             localRotation: root.tilt
             width: 704
             height: 704
-            // The sharp one would shimmer when it is shrunk.
-            Picture { anchors.fill: parent; active: !sharpDisc.active; source: sharpDisc.source; resolution: 0.55 }
-            Picture { id: sharpDisc; anchors.fill: parent; active: root.uniformScale > 10; source: "tables/roulette/art/disc.svg" }
+            // The sharp one would shimmer when it is shrunk. Both stay active, so that neither is drawn in mid-spin.
+            Picture { anchors.fill: parent; opacity: 1 - sharpDisc.opacity; source: sharpDisc.source; resolution: 0.55 }
+            Picture { id: sharpDisc; anchors.fill: parent; opacity: root.uniformScale > 10 ? 1 : 0; source: "tables/roulette/art/disc.svg" }
         }
         Repeater {
             model: 8

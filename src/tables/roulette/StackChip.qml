@@ -14,5 +14,5 @@ Node {
         anchors { fill: parent; margins: 11 }
         source: "tables/roulette/art/stack_" + ([1000, 500, 100, 50, 10].find(value => value <= chip.amountOnThisChip) ?? 5) + ".svg"
     }
-    Label { id: amount; objectName: "amount"; localPosition: "0,1"; width: 46; size: 26; weight: Font.ExtraBold; color: Theme.navy; align: Text.AlignHCenter; shrinks: true }
+    Label { id: amount; objectName: "amount"; localPosition: "0,1"; width: 48; size: Math.min(26, 72 / Math.max(1, text.length)); weight: Font.ExtraBold; color: Theme.navy; align: Text.AlignHCenter; shrinks: true }
 }

@@ -2,8 +2,8 @@
 
 #include "engine/scene/scene_manager.h"
 #include "foundation/scenes/scene_names.h"
-#include "foundation/session/sprite_manager.h"
 #include "tables/common/sound_toggles.h"
+#include "tables/common/table_player.h"
 
 Money WheelTable::storedWallet() {
     return Money::parse(Configuration::GetWallet()).value_or(Money());
@@ -15,8 +15,7 @@ void WheelTable::storeWallet(Money wallet) {
 }
 
 void WheelTable::fillHeader() {
-    playerName->setText(Configuration::GetName());
-    playerPicture->setSprite(SpriteManager::Instance().profile_image);
+    TablePlayer::show(*playerName, *playerPicture);
     bindSoundToggles(this, *musicToggle, *soundToggle);
 }
 

@@ -36,7 +36,7 @@ Node {
         property int place
         x: 170 * (place - 1) - width / 2; y: 424
         width: 150; height: 96; radius: 28
-        color: Theme.well
+        color: Theme.night
         border { color: ["#e8485b", "#3f83f0", "#22c485"][place]; width: 5 }
     }
 

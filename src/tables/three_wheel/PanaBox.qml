@@ -3,7 +3,7 @@ import Parlour.Engine
 import Parlour.Foundation
 import Parlour.Tables
 
-// One number of a pana chart. There are 220, so the chip and the highlight are made only while they show.
+// One number of a pana chart. There are 220, so an idle one leaves its look to the chart's picture.
 ButtonBase {
     id: root
     property alias chartIndex: box.boxChartIndex
@@ -12,27 +12,30 @@ ButtonBase {
     Node { id: glow; objectName: "winner"; active: false }
     Node { id: chip; active: false }
     Loader {
-        active: glow.active || root.pressed
-        sourceComponent: Rectangle { width: root.width; height: root.height; radius: 4; color: "#ffd21f"; border { color: Theme.ruby; width: 3 } }
-    }
-    Text {
-        y: box.isUp ? -8 : 0
-        width: root.width
-        height: root.height
-        text: root.objectName
-        textFormat: Text.PlainText
-        color: Theme.navy
-        font { family: Theme.font; pixelSize: box.isUp ? 18 : 20; weight: Font.Bold }
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-    }
-    Loader {
-        active: chip.active
+        anchors { fill: parent; margins: 1 }
+        active: chip.active || glow.active || root.pressed
         sourceComponent: Rectangle {
-            x: 3; y: root.height - 17; width: root.width - 6; height: 16; radius: 8
-            color: box.betColor
-            border.color: Theme.navy
-            Label { objectName: "amount"; anchors.fill: parent; text: box.betAmount; size: 14; weight: Font.ExtraBold; color: Theme.night; align: Text.AlignHCenter; shrinks: true }
+            radius: 4
+            color: glow.active || root.pressed ? "#ffd21f" : "white"
+            border { color: Theme.ruby; width: glow.active ? 3 : 0 }
+
+            Label {
+                y: box.isUp ? -8 : 0
+                width: parent.width
+                height: parent.height
+                text: root.objectName
+                size: box.isUp ? 18 : 20
+                weight: Font.Bold
+                color: Theme.navy
+                align: Text.AlignHCenter
+            }
+            Rectangle {
+                x: 2; y: parent.height - 16; width: parent.width - 4; height: 16; radius: 8
+                visible: chip.active
+                color: box.betColor
+                border.color: Theme.navy
+                Label { objectName: "amount"; anchors.fill: parent; text: box.betAmount; size: 14; weight: Font.ExtraBold; color: Theme.night; align: Text.AlignHCenter; shrinks: true }
+            }
         }
     }
 }

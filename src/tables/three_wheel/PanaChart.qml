@@ -3,6 +3,7 @@ import Parlour.Engine
 import Parlour.Tables
 
 // A chart of ten columns. It has its zoomed size, and rests shrunk towards its outer top corner.
+// Its picture shows `numbers` in the same order, column by column.
 Node {
     id: root
     // "single" or "double"

@@ -3,6 +3,8 @@
 #include "sandbox/tables/three_wheel.h"
 #include "tables/three_wheel/triple_game_manager.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const QString listPath = "/api/tripplezest/place_bet";
@@ -49,15 +51,17 @@ protected:
 
     static QStringList textsOn(QQuickItem& item) {
         QStringList texts;
-        for (const auto& label : qobject_cast<Node*>(&item)->findAll<Label>())
-            texts << label->text();
+        for (const auto& label : qobject_cast<Node*>(&item)->findAll<Label>()) {
+            if (label->isVisible())
+                texts << label->text();
+        }
         return texts;
     }
 
     /// "" for a pana with no chip.
     QString stakeOn(const QString& box) {
         step();
-        return textsOn(item(box)).value(box.startsWith("digit") ? 1 : 0);
+        return textsOn(item(box)).value(1);
     }
 
     QStringList textsOf(const QString& name) {
@@ -139,6 +143,23 @@ TEST_F(ThreeWheel, AWholeGameWithAWinALossAndAPana) {
     nextDraw();
     EXPECT_FALSE(shown("pana"));
     EXPECT_THAT(textsOf("drawn digit"), IsEmpty());
+}
+
+TEST_F(ThreeWheel, EveryPanaBoxLiesOnItsNumberInTheChartsPicture) {
+    openTable();
+    const QRegularExpression number(R"re(<text x="([\d.]+)" y="([\d.]+)">(\d{3})<)re");
+    int checked = 0;
+    for (const QString kind : {"single", "double"}) {
+        QFile picture(":/tables/three_wheel/art/" + kind + "_chart.svg");
+        ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+        const QQuickItem& chart = item(kind + " chart");
+        for (const auto& drawn : number.globalMatch(QString::fromUtf8(picture.readAll()))) {
+            const QQuickItem* box = chart.childAt(drawn.captured(1).toDouble(), drawn.captured(2).toDouble());
+            EXPECT_EQ(box->objectName(), drawn.captured(3));
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 220);
 }
 
 TEST_F(ThreeWheel, TheListGoesOutOnceWhenBettingCloses) {
