@@ -2,7 +2,6 @@
 
 #include "sandbox/pictures.h"
 
-#include <QRandomGenerator>
 #include <QUuid>
 
 #include <sodium.h>
@@ -139,7 +138,7 @@ Row* Accounts::userWithMobile(const QString& mobile) {
 }
 
 QString Accounts::sendCode(const QString& mobile) {
-    const QString code = QString::number(QRandomGenerator::system()->bounded(1000, 10000));
+    const QString code = QString::number(sandbox_.random.bounded(1000, 10000));
     sandbox_.options.console("the one-time password for " + mobile + " is " + code);
     return sandbox_.db.add("codes", {{"mobile", mobile}, {"otp", code}, {"used", "no"}}).id();
 }

@@ -3,6 +3,8 @@
 #include "sandbox/core/books.h"
 #include "sandbox/core/socket_server.h"
 
+#include <QRandomGenerator>
+
 #include <memory>
 
 namespace sandbox {
@@ -26,6 +28,8 @@ public:
         QString stateFile = {};
         /// Takes what a real server would send by SMS.
         std::function<void(const QString&)> console = [](const QString&) {};
+        /// With none, the system seeds the draws.
+        std::optional<quint32> seed = {};
     };
 
     explicit Sandbox(Options options);
@@ -46,6 +50,9 @@ public:
     }
 
     const Options options;
+    /// Every card, number and one-time password is drawn from it.
+    QRandomGenerator random =
+        options.seed ? QRandomGenerator(*options.seed) : QRandomGenerator::securelySeeded();
     Clock clock;
     Database db{clock, options.stateFile};
     Books books{db};

@@ -58,7 +58,7 @@ AndarBaharPlus::AndarBaharPlus(Sandbox& sandbox)
 }
 
 QString AndarBaharPlus::randomOutcome() {
-    return dealCards(3);
+    return dealCards(3, sandbox_.random);
 }
 
 bool AndarBaharPlus::isBet(const QString& bet) const {

@@ -1,7 +1,5 @@
 #include "sandbox/tables/cards.h"
 
-#include <QRandomGenerator>
-
 namespace sandbox {
 namespace {
 
@@ -18,13 +16,13 @@ QString Card::code() const {
     return suits[suit] + ranks[rank - 1];
 }
 
-QString dealCards(int count) {
+QString dealCards(int count, QRandomGenerator& random) {
     QStringList deck;
     for (const QString& suit : suits) {
         for (const QString& rank : ranks)
             deck << suit + rank;
     }
-    std::shuffle(deck.begin(), deck.end(), *QRandomGenerator::global());
+    std::shuffle(deck.begin(), deck.end(), random);
     return deck.first(count).join(' ');
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonArray>
+#include <QRandomGenerator>
 #include <QStringList>
 
 namespace sandbox {
@@ -20,7 +21,7 @@ struct Card {
 };
 
 /// A card game's outcome: the codes of the top cards of a shuffled deck, with blanks between them.
-QString dealCards(int count);
+QString dealCards(int count, QRandomGenerator& random);
 std::vector<Card> cardsOf(const QString& outcome);
 /// The "game_cards" of a status.
 QJsonArray toJson(const std::vector<Card>& cards);

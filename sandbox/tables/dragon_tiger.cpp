@@ -26,7 +26,7 @@ DragonTiger::DragonTiger(Sandbox& sandbox)
 }
 
 QString DragonTiger::randomOutcome() {
-    return dealCards(2);
+    return dealCards(2, sandbox_.random);
 }
 
 QJsonObject DragonTiger::status() const {

@@ -1,7 +1,6 @@
 #include "sandbox/tables/live_table.h"
 
 #include <QJsonDocument>
-#include <QRandomGenerator>
 
 namespace sandbox {
 namespace {
@@ -109,10 +108,6 @@ QJsonObject LiveTable::describe(const Round& round) const {
             {"status", isDecided ? "1" : "0"},
             {"winning", isDecided ? winning(round) : ""},
             {"time_remaining", isDecided ? 0 : secondsLeft_}};
-}
-
-int LiveTable::randomBelow(int count) {
-    return QRandomGenerator::global()->bounded(count);
 }
 
 SocketServer::Message LiveTable::message(const QString& ending, const QString& text) const {

@@ -69,9 +69,6 @@ protected:
     /// The common fields of a status's "game_data" and "last_winning" entries.
     QJsonObject describe(const Round& round) const;
 
-    /// From 0 up to, but not including, `count`.
-    static int randomBelow(int count);
-
     Sandbox& sandbox_;
     const Rules rules_;
 

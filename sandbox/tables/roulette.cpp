@@ -42,7 +42,7 @@ Roulette::Roulette(Sandbox& sandbox)
 }
 
 QString Roulette::randomOutcome() {
-    return QString::number(doubleZero + randomBelow(highestNumber - doubleZero + 1));
+    return QString::number(sandbox_.random.bounded(doubleZero, highestNumber + 1));
 }
 
 QJsonObject Roulette::status() const {

@@ -42,7 +42,7 @@ ThreeWheel::ThreeWheel(Sandbox& sandbox)
 }
 
 QString ThreeWheel::randomOutcome() {
-    return QString::number(randomBelow(10));
+    return QString::number(sandbox_.random.bounded(10));
 }
 
 QJsonObject ThreeWheel::status() const {

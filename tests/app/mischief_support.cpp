@@ -21,6 +21,7 @@ RefList<T> shownOnStage() {
 
 Mischief::Mischief(AppDriver& app, unsigned seed) : app_(app), random_(seed) {
     Random::seed(seed);
+    app.server.random.seed(seed);
 }
 
 void Mischief::poke() {

@@ -7,11 +7,6 @@
 
 namespace {
 
-/// The same every run, unless PARLOUR_SEED asks for another.
-unsigned seed() {
-    return 1 + qEnvironmentVariableIntValue("PARLOUR_SEED");
-}
-
 class Sturdy : public AppTest, public testing::WithParamInterface<QString> {
 protected:
     Sturdy() { frameTime = 0.05s; }
@@ -37,13 +32,13 @@ protected:
 };
 
 TEST_P(Sturdy, UnderRandomTapsKeysAndExits) {
-    Mischief mischief(*this, seed());
+    Mischief mischief(*this, testSeed());
     openScene(GetParam());
     pokeAround(mischief, 250);
 }
 
 TEST_P(Sturdy, UnderRandomTapsAndGarbledServers) {
-    Mischief mischief(*this, seed() + 1000);
+    Mischief mischief(*this, testSeed() + 1000);
     signIn();
     mischief.garble(3);
     pokeAround(mischief, 200);
@@ -58,7 +53,7 @@ class SturdyTable : public Sturdy {};
 TEST_P(SturdyTable, PlaysAGoodRoundAfterGarbledOnes) {
     constexpr int garbledRounds = 6;
     const LiveTableScene& table = *std::ranges::find(liveTables(), GetParam(), &LiveTableScene::scene);
-    Mischief mischief(*this, seed());
+    Mischief mischief(*this, testSeed());
     frameTime = 0.1s;
     openScene(table.scene);
     mischief.garble(2);
@@ -70,10 +65,16 @@ TEST_P(SturdyTable, PlaysAGoodRoundAfterGarbledOnes) {
     EXPECT_LE(requests(table.betPath).size(), garbledRounds);
     expectNothingWasResent();
 
-    // A balance that the server garbled stands until it sends another; the lobby would ask for one.
     table.playOut(*this);
-    store().setText(Key::wallet, serverWallet());
     table.playOut(*this);
+    // A false balance that reads as an amount has to be believed, and a wheel table hears the true one only
+    // through a bet. When it is too low for one, the player's way out is the lobby.
+    if (table.needsABetForItsBalance &&
+        Money::parse(Configuration::GetWallet()).value() <= Money::fromWhole(10)) {
+        openScene("HomePage");
+        advance(1s);
+        openScene(table.scene);
+    }
 
     const auto settledBets = [this] { return server.db.where("bets", {{"state", "settled"}}).size(); };
     const std::size_t before = settledBets();

@@ -1,6 +1,7 @@
 #include "tests/support/app_driver.h"
 
 #include "app/scene_list.h"
+#include "engine/core/random.h"
 #include "engine/pictures/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/row_list.h"
@@ -71,8 +72,11 @@ private:
 };
 
 AppDriver::AppDriver()
-    : server({.applicationKey = applicationKey, .console = [this](const QString& line) { console << line; }}),
+    : server({.applicationKey = applicationKey,
+              .console = [this](const QString& line) { console << line; },
+              .seed = testSeed()}),
       animations_(std::make_unique<AnimationClock>()) {
+    Random::seed(testSeed());
     listener = this;
     qInstallMessageHandler(captureMessage);
     server.web.start(0);

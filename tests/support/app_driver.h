@@ -9,6 +9,11 @@
 /// Every scene of the build.
 QStringList sceneNames();
 
+/// Seeds the draws of the app and of the sandbox: the same every run, unless PARLOUR_SEED asks for another.
+inline unsigned testSeed() {
+    return 1 + qEnvironmentVariableIntValue("PARLOUR_SEED");
+}
+
 /// Runs the real app against an in-process sandbox, on a clock that only the caller moves, and plays it as a
 /// player would. Objects are found by `objectName` (a button also by its text) among those that are shown.
 /// What cannot be done, such as a tap on something that is not there, throws a `Failure`.

@@ -37,8 +37,8 @@ const std::vector<LiveTableScene>& liveTables() {
         {"DragonTiger", "Dragon", "/api/DragonTiger/place_bet", gameOf<sandbox::DragonTiger>},
         {"AndarBaharPlus", "bet red-cards", "//api/AnderBaharPlus/place_bet",
          gameOf<sandbox::AndarBaharPlus>},
-        {"Roulette", "bet 17", "//api/Roulette/place_bet", gameOf<sandbox::Roulette>},
-        {"ThreeWheel", "digit 4", "/api/tripplezest/place_bet", gameOf<sandbox::ThreeWheel>},
+        {"Roulette", "bet 17", "//api/Roulette/place_bet", gameOf<sandbox::Roulette>, true},
+        {"ThreeWheel", "digit 4", "/api/tripplezest/place_bet", gameOf<sandbox::ThreeWheel>, true},
     };
     return tables;
 }

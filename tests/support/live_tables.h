@@ -10,6 +10,8 @@ struct LiveTableScene {
     QString area;
     QString betPath;
     sandbox::LiveTable& (*game)(sandbox::Sandbox&);
+    /// A round with no bet leaves its balance as it is.
+    bool needsABetForItsBalance = false;
 
     /// Waits for a fresh round, then stakes the smallest chip.
     void bet(AppDriver& app) const;

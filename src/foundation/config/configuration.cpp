@@ -3,6 +3,7 @@
 #include "engine/store/secret_box.h"
 #include "foundation/net/api_manager.h"
 #include "foundation/net/records.h"
+#include "foundation/text/money.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ Task refreshWallet(QPointer<QObject> owner, std::function<void()> done) {
         co_return;
 
     if (reply.code == ReplyCode::Ok) {
-        store().setText(Key::wallet, reply.wallet);
+        Configuration::SetWallet(reply.wallet);
         store().flush();
     } else {
         Log::info("Error_new:" + reply.message);
@@ -42,6 +43,13 @@ QString Configuration::GetToken() {
 
 void Configuration::SetToken(const QString& token) {
     store().setText(Key::token, SecretBox::instance().seal(token));
+}
+
+bool Configuration::SetWallet(const QString& wallet) {
+    const bool isAmount = Money::parse(wallet).has_value();
+    if (isAmount)
+        store().setText(Key::wallet, wallet);
+    return isAmount;
 }
 
 void Configuration::GetProfileWallet(QObject* owner, std::function<void()> done) {

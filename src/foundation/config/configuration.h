@@ -59,6 +59,9 @@ public:
     static QString GetToken();
     static void SetToken(const QString& token);
 
+    /// Stores a server's figure as it stands. A text that is no amount leaves the balance alone, and gives
+    /// false.
+    static bool SetWallet(const QString& wallet);
     /// Starts a refresh of the stored "wallet" that outlives the caller's scene. `done` is called once the
     /// reply is in, if `owner` still lives.
     static void GetProfileWallet(QObject* owner = nullptr, std::function<void()> done = {});

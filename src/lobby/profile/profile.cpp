@@ -17,7 +17,7 @@ void storeProfile(const newLogInOutputs& reply) {
     store().setText(Key::id, user.id);
     store().setText(Key::mobile, user.mobile);
     Configuration::SetToken(user.token);
-    store().setText(Key::wallet, user.wallet);
+    Configuration::SetWallet(user.wallet);
     store().setText(Key::profilePic, user.profile_pic);
     store().setText(Key::name, user.name);
     store().setText(Key::email, user.email);
@@ -158,7 +158,7 @@ Task Profile::UpdateWallet() {
         CommonUtil::CheckLog("Wallet refresh refused: " + reply.message);
         co_return;
     }
-    store().setText(Key::wallet, reply.wallet);
+    Configuration::SetWallet(reply.wallet);
     store().setText(Key::winning, reply.winning_wallet);
     store().setText(Key::bonus, reply.bonus_wallet);
     store().flush();

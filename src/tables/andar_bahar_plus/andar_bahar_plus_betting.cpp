@@ -5,6 +5,7 @@
 #include "foundation/text/money.h"
 #include "foundation/text/number_text.h"
 #include "tables/common/coin_flight.h"
+#include "tables/common/table_player.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ void AndarBaharPlusManager::tapArea(const Button& area, const QString& name) {
 }
 
 Task AndarBaharPlusManager::PlaceBet(Form form, Ref<Node> coin) {
+    const QString walletWhenSent = Configuration::GetWallet();
     const HttpResponse response = co_await postWebForm(apiUrl("place_bet"), form);
     if (!response.succeeded())
         co_return Log::error("Error: " + response.error);
@@ -86,10 +88,12 @@ Task AndarBaharPlusManager::PlaceBet(Form form, Ref<Node> coin) {
     const auto reply = parseRecord<JsonResponse>(response.body);
     if (reply.isRefusal())
         removeCoin(m_DummyObjects, coin);
-    if (reply.code == ReplyCode::Refused) {
-        showtoastmessage(reply.message);
-    } else if (const std::optional<Money> wallet = Money::parse(reply.wallet)) {
-        store().setText(Key::wallet, wallet->text());
+    if (reply.code == ReplyCode::Refused)
+        co_return showtoastmessage(reply.message);
+
+    const std::optional<Money> wallet = Money::parse(reply.wallet);
+    if (wallet && !TablePlayer::isOvertaken(reply.wallet, walletWhenSent)) {
+        Configuration::SetWallet(wallet->text());
         showWallet();
         store().flush();
     }

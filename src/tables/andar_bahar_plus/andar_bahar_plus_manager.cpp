@@ -27,9 +27,10 @@ void AndarBaharPlusManager::onEnable() {
     Manager = std::make_unique<SocketManager>(Configuration::BaseSocketUrl());
     Socket& socket = Manager->socket(CustomNamespace);
     socket.connected.add(this, [this] { OnConnected(); });
-    socket.on(timerEventName, this, [this](const QString& text) { Onandar_bahar_plus_timerResponse(text); });
+    socket.on(timerEventName, this,
+              std::bind_front(&AndarBaharPlusManager::Onandar_bahar_plus_timerResponse, this));
     socket.on(statusEventName, this,
-              [this](const QString& text) { Onander_bahar_plus_statusResponse(text); });
+              std::bind_front(&AndarBaharPlusManager::Onander_bahar_plus_statusResponse, this));
     Manager->open();
 
     for (const Ref<Button>& area : m_BetButton)
@@ -108,8 +109,11 @@ void AndarBaharPlusManager::Onander_bahar_plus_statusResponse(const QString& tex
     const GameData& game = abp.game_data.at(0);
 
     // By the id, so that neither a repeated result nor a missed one can cost a game its reveal.
-    if (std::exchange(lastGameId_, game.id) != game.id)
+    if (std::exchange(lastGameId_, game.id) != game.id) {
         middle_card_animate = false;
+        // The coins of a game whose result never came would pass for bets on this one.
+        destroyAll(m_DummyObjects);
+    }
     if (!middle_card_animate && !game.main_card.isEmpty()) {
         StartGame = true;
         revealMainCard(game);

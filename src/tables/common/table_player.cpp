@@ -3,6 +3,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/config/configuration.h"
 #include "foundation/session/sprite_manager.h"
+#include "foundation/text/money.h"
 #include "foundation/text/number_text.h"
 #include "foundation/ui/common_util.h"
 
@@ -10,6 +11,11 @@ void TablePlayer::show(Label& name, Picture& portrait) {
     name.setText(Configuration::GetName());
     if (SpriteManager::hasInstance())
         portrait.setSprite(SpriteManager::Instance().profile_image);
+}
+
+bool TablePlayer::isOvertaken(const QString& replyWallet, const QString& walletWhenSent) {
+    const QString stored = Configuration::GetWallet();
+    return stored != walletWhenSent && Money::parse(replyWallet) > Money::parse(stored);
 }
 
 void TablePlayer::announceWin(float amount) {

@@ -5,17 +5,12 @@
 #include "foundation/text/money.h"
 #include "foundation/text/number_text.h"
 #include "foundation/ui/common_util.h"
+#include "tables/common/table_player.h"
 #include "tables/dragon_tiger/dragon_tiger_config.h"
 
 namespace {
 
 constexpr double chosenChipScale = 1.2;
-
-/// A text that is no amount must not wipe out the balance.
-void storeWallet(const QString& wallet) {
-    if (Money::parse(wallet))
-        store().setText(Key::wallet, wallet);
-}
 
 } // namespace
 
@@ -82,6 +77,7 @@ void DragonTigerManager::tapArea(const QString& bet) {
 
 Task DragonTigerManager::PlaceBet(QString gameId, QString bet, QString amount, Ref<Node> coin) {
     const Form form = signedInForm({{"game_id", gameId}, {"bet", bet}, {"amount", amount}});
+    const QString walletWhenSent = Configuration::GetWallet();
     const auto reply =
         co_await APIManager::Instance().Post<JsonResponse>(DragonTigerConfig::placeBetUrl(), form);
     if (reply.isRefusal())
@@ -89,7 +85,8 @@ Task DragonTigerManager::PlaceBet(QString gameId, QString bet, QString amount, R
     if (reply.code == ReplyCode::Refused)
         co_return showtoastmessage(reply.message);
 
-    storeWallet(reply.wallet);
+    if (!TablePlayer::isOvertaken(reply.wallet, walletWhenSent))
+        Configuration::SetWallet(reply.wallet);
     showWallet();
     if (reply.code == ReplyCode::Ok && isLatestGame(gameId))
         addStake(bet, NumberText::whole(amount));
@@ -111,7 +108,7 @@ void DragonTigerManager::showStakes() {
 Task DragonTigerManager::updatedata() {
     const auto reply = co_await APIManager::Instance().Post<Wallet>(Configuration::wallet(), signedInForm());
     if (reply.code == ReplyCode::Ok) {
-        storeWallet(reply.wallet);
+        Configuration::SetWallet(reply.wallet);
         store().flush();
         showWallet();
     } else {

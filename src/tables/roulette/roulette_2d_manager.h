@@ -57,6 +57,7 @@ public:
     int winningNumber() const { return winningNumber_; }
 
     void UpdateBottomMsg(const QString& message) { bottomText->setText(message); }
+    static void showtoastmessage(const QString& message);
     /// Moves the stored wallet, never below 0.
     void UpdateBalance(Money amount);
     /// "2.5k" from 1,000 on.
@@ -107,7 +108,6 @@ private:
     Task GetResult(QString gameId);
     void creditWin(const RouletteBetResult& result);
     void takeServerWallet(Money wallet);
-    void showtoastmessage(const QString& message);
 
     RouletteRootObject RouletteData;
     bool history_shown = false;

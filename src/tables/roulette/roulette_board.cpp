@@ -11,7 +11,7 @@ constexpr Seconds zoomOutTime = 1s;
 
 void Roulette2DManager::SelectCoin(Button* selected) {
     setSelectedCoinValue(selected->name().toInt());
-    AudioManager::_instance().PlayRouletteCoinSound();
+    guarded([] { AudioManager::_instance().PlayRouletteCoinSound(); });
 }
 
 void Roulette2DManager::enableChips(bool enabled) {
@@ -89,13 +89,17 @@ void Roulette2DManager::payBack(Color_Holder& cell) {
 }
 
 void Roulette2DManager::ClickOnCancelSpecificBtn() {
-    if (!isStopBet && lastBetPlace)
-        payBack(*lastBetPlace);
+    guarded([this] {
+        if (!isStopBet && lastBetPlace)
+            payBack(*lastBetPlace);
+    });
 }
 
 void Roulette2DManager::ClickOnCancelBtn() {
-    while (!isStopBet && !allBoxForBet.empty())
-        payBack(*allBoxForBet.front());
+    guarded([this] {
+        while (!isStopBet && !allBoxForBet.empty())
+            payBack(*allBoxForBet.front());
+    });
 }
 
 void Roulette2DManager::ClearCoins() {

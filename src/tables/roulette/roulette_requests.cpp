@@ -32,7 +32,6 @@ Task Roulette2DManager::PutBet(Ref<Color_Holder> cell, int amount) {
         // A figure from the server never lacked a stake that the server refused.
         if (serverWallets_ == walletsBefore)
             UpdateBalance(Money::fromWhole(amount));
-        showtoastmessage(reply->message);
     } else if (reply && isOnBoard) {
         const Ref<ChipsController> marker = makeChip(*cell->markerSpot, markerScale);
         marker->UpdateChipsDetails(amount);
@@ -48,11 +47,13 @@ Task Roulette2DManager::PutBet(Ref<Color_Holder> cell, int amount) {
 }
 
 void Roulette2DManager::Cancel_Bet() {
-    if (RouletteData.game_data.empty() || !game().isBetting())
-        return;
-    beginSlip();
-    if (!slip_->isCancelling)
-        startSequence(CancelBet());
+    guarded([this] {
+        if (RouletteData.game_data.empty() || !game().isBetting())
+            return;
+        beginSlip();
+        if (!slip_->isCancelling)
+            startSequence(CancelBet());
+    });
 }
 
 Task Roulette2DManager::CancelBet() {

@@ -10,7 +10,7 @@ Money WheelTable::storedWallet() {
 }
 
 void WheelTable::storeWallet(Money wallet) {
-    store().setText(Key::wallet, wallet.text());
+    Configuration::SetWallet(wallet.text());
     store().flush();
 }
 

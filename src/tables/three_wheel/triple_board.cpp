@@ -132,6 +132,8 @@ void TripleGameManager::ThreeDigitCancleBet() {
 }
 
 void TripleGameManager::SingleDigitCancleBet() {
+    if (WinnerText)
+        WinnerText->setText("0");
     for (const auto& box : allBetButtons) {
         if (box->isSoloBetBtn)
             box->ResetBox();

@@ -26,6 +26,8 @@ class TripleGameManager : public WheelTable, private SingleInstance<TripleGameMa
     SCENE_REF(Label, totalBetText)
     SCENE_REF_AS(Label, Roundstext, roundsText)
     SCENE_REF_AS(Label, TripleNnumber, tripleNumber)
+    /// Optional. It only ever reads "0", even after a win, so the scene shows none.
+    SCENE_REF_AS(Label, WinnerText, winnerText)
 
     /// Holds the boxes.
     SCENE_REF(Node, board)

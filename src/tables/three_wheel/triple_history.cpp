@@ -80,6 +80,5 @@ void TripleGameManager::openBigHistory() {
 }
 
 void TripleGameManager::closeBigHistory() {
-    if (bigHistory_)
-        PopUpUtil::ButtonCancel(*bigHistory_);
+    guarded([this] { PopUpUtil::ButtonCancel(*bigHistory_); });
 }

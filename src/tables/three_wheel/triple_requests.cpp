@@ -84,8 +84,9 @@ Task TripleGameManager::UpdateWallet() {
         CommonUtil::CheckLog("The wallet was refused with code " + QString::number(reply->code));
         co_return;
     }
+    if (!Configuration::SetWallet(reply->wallet))
+        co_return;
     walletInDoubt_ = false;
-    store().setText(Key::wallet, reply->wallet);
     store().setText(Key::winning, reply->winning_wallet);
     store().setText(Key::bonus, reply->bonus_wallet);
     store().flush();

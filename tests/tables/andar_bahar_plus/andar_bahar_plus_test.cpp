@@ -1,6 +1,6 @@
 #include "sandbox/tables/andar_bahar_plus.h"
 #include "tables/andar_bahar_plus/ring_picture.h"
-#include "tests/tables/card_table_test.h"
+#include "tests/tables/table_test.h"
 
 namespace {
 
@@ -15,9 +15,9 @@ const QStringList areas = QString("anadr-btn bahar-btn 2 3 4 5 6 7 8 9 10 j q k 
                                   "heart spade diamond club ato6 7ranks 8tok")
                               .split(' ');
 
-class AndarBaharPlus : public CardTableTest<sandbox::AndarBaharPlus> {
+class AndarBaharPlus : public TableTest<sandbox::AndarBaharPlus> {
 protected:
-    AndarBaharPlus() : CardTableTest("AndarBaharPlus", "ander_bahar_plus") {}
+    AndarBaharPlus() : TableTest("AndarBaharPlus", "ander_bahar_plus") {}
 
     QStringList litAreas() {
         QStringList lit;
@@ -140,6 +140,28 @@ TEST_F(AndarBaharPlus, AnUnansweredBetKeepsItsCoinAndOnlyANumberReplacesTheWalle
     EXPECT_THAT(requests(betPath), SizeIs(3));
     EXPECT_EQ(coinsOnTable(), 3);
     EXPECT_EQ(text("wallet"), "12.50");
+}
+
+TEST_F(AndarBaharPlus, AnOvertakenReplyDoesNotRaiseTheBalance) {
+    openTable();
+    expectTheLaterBalanceAfterOvertaking("bet q");
+}
+
+TEST_F(AndarBaharPlus, ARefreshWithNoAmountKeepsTheBalance) {
+    startWith(500);
+    openTable();
+    reply("/api/User/wallet", R"({"code":200})");
+    decide(andarWins);
+    advance(10s);
+    EXPECT_THAT(requests("/api/User/wallet"), SizeIs(1));
+    EXPECT_EQ(text("wallet"), "500.00");
+}
+
+TEST_F(AndarBaharPlus, TheCoinsOfAGameWhoseResultWasMissedDoNotStayForTheNext) {
+    openTable();
+    tap("bet q");
+    nextRound();
+    EXPECT_EQ(coinsOnTable(), 0);
 }
 
 TEST_F(AndarBaharPlus, AResultRunsOnceAndKeepsItsGameWhenTheNextOneOpens) {

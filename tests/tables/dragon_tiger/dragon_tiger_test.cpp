@@ -1,6 +1,6 @@
 #include "engine/ui/slider.h"
 #include "sandbox/tables/dragon_tiger.h"
-#include "tests/tables/card_table_test.h"
+#include "tests/tables/table_test.h"
 
 namespace {
 
@@ -10,15 +10,9 @@ const QString dragonWins = "SPK HE7";
 const QString tigerWins = "CL2 DIQ";
 const QString tie = "HE10 CL10";
 
-class DragonTiger : public CardTableTest<sandbox::DragonTiger> {
+class DragonTiger : public TableTest<sandbox::DragonTiger> {
 protected:
-    DragonTiger() : CardTableTest("DragonTiger", "dragon_tiger") {}
-
-    void startWith(int rupees) {
-        signIn();
-        server.books.move(user(), sandbox::rupees(rupees) - sandbox::Books::balance(user()), "Test");
-        store().setText(Key::wallet, serverWallet());
-    }
+    DragonTiger() : TableTest("DragonTiger", "dragon_tiger") {}
 
     QStringList stakes() { return {text("my Dragon stake"), text("my Tiger stake"), text("my Tie stake")}; }
 
@@ -140,6 +134,11 @@ TEST_F(DragonTiger, ALateReplyCountsWithTheSideAndAmountThatWereSent) {
     server.web.release(betPath);
     settle();
     EXPECT_THAT(stakes(), ElementsAre("0", "0", "0"));
+}
+
+TEST_F(DragonTiger, AnOvertakenReplyDoesNotRaiseTheBalance) {
+    openTable();
+    expectTheLaterBalanceAfterOvertaking("Dragon");
 }
 
 TEST_F(DragonTiger, EachKindOfBetReplyLeavesItsOwnMarks) {

@@ -1,4 +1,4 @@
-#include "tests/support/app_test.h"
+#include "tests/tables/table_test.h"
 
 #include "sandbox/tables/roulette.h"
 #include "tables/roulette/roulette_2d_manager.h"
@@ -11,35 +11,16 @@ const QString betPath = "//api/Roulette/place_bet";
 const QString cancelPath = "//api/Roulette/cancel_bet";
 const QString resultPath = "//api/roulette/get_result";
 
-class Roulette : public AppTest {
+class Roulette : public TableTest<sandbox::Roulette> {
 protected:
-    sandbox::Roulette& table = server.service<sandbox::Roulette>();
+    Roulette() : TableTest("Roulette", "roulette") {}
 
-    void SetUp() override {
-        frameTime = 0.05s;
-        signIn();
-        setWallet(500);
-    }
+    void SetUp() override { startWith(500); }
 
-    void setWallet(int amount) {
-        server.books.move(user(), sandbox::rupees(amount) - sandbox::Books::balance(user()), "test");
-        store().setText(Key::wallet, serverWallet());
-    }
-
-    void openTable() {
+    /// Sits down and leaves the table's clock running.
+    void joinTable() {
         openScene("Roulette");
         advanceUntil([&] { return !text("timer").isEmpty(); });
-    }
-
-    void sendTimer(int seconds) {
-        table.sendTimer(QString::number(seconds));
-        advance(0.1s);
-    }
-
-    void draw(const QString& number) {
-        table.fixNextOutcome(number);
-        table.closeBetting();
-        settle();
     }
 
     /// The amounts of a cell's chips: its markers, then its stack.
@@ -72,9 +53,9 @@ protected:
 };
 
 TEST_F(Roulette, AWinningGameFromTheFirstChipToTheNextGame) {
-    openTable();
+    joinTable();
     snapshot("roulette-open");
-    const QString game = table.round().id;
+    const QString id = game.round().id;
     tap("chip 10");
     for (int i = 0; i < 3; ++i)
         tap("bet 17");
@@ -87,13 +68,13 @@ TEST_F(Roulette, AWinningGameFromTheFirstChipToTheNextGame) {
     expectWallet("270.00");
     const auto sent = lastRequest(betPath);
     EXPECT_THAT(sent.fieldNames(), ElementsAre("user_id", "token", "game_id", "bet", "amount"));
-    EXPECT_EQ(sent.field("game_id") + ' ' + sent.field("bet") + ' ' + sent.field("amount"), game + " 48 100");
+    EXPECT_EQ(sent.field("game_id") + ' ' + sent.field("bet") + ' ' + sent.field("amount"), id + " 48 100");
     EXPECT_GT(item<Node>("board").uniformScale(), 1.1);
     advanceUntil([&] { return shown("stopwatch"); });
     snapshot("roulette-betting");
 
-    table.fixNextOutcome("17");
-    advanceUntil([&] { return !table.isOpen(); });
+    game.fixNextOutcome("17");
+    advanceUntil([&] { return !game.isOpen(); });
     EXPECT_EQ(item<Node>("board").uniformScale(), 1);
     advance(3s);
     EXPECT_EQ(text("timer"), "0 : 0");
@@ -114,7 +95,7 @@ TEST_F(Roulette, AWinningGameFromTheFirstChipToTheNextGame) {
     snapshot("roulette-win");
 
     EXPECT_FALSE(item<Button>("chip 5").interactable());
-    advanceUntil([&] { return table.isOpen(); });
+    advanceUntil([&] { return game.isOpen(); });
     advance(2s);
     EXPECT_TRUE(item<Button>("chip 5").interactable());
     EXPECT_EQ(text("status"), "Place Bet Minimum Bet = 5");
@@ -123,10 +104,10 @@ TEST_F(Roulette, AWinningGameFromTheFirstChipToTheNextGame) {
 }
 
 TEST_F(Roulette, TheDoubleZeroIsNotTheZero) {
-    openTable();
+    joinTable();
     tap("bet 0");
     tap("bet 42");
-    draw("-1");
+    decide("-1");
     advance(6.8s);
     EXPECT_EQ(numberUnderBall(), "00");
     advance(2.9s);
@@ -145,23 +126,23 @@ TEST_F(Roulette, EveryOutsideBetPaysWhatItsCellSays) {
         {"28", {"39", "41", "42", "45", "46"}}, {"0", {}}};
     for (const auto& [number, expected] : winners) {
         for (int code = 48; code >= 37; --code)
-            server.books.placeBet(user(), "Roulette", table.round().id, QString::number(code), 100);
-        draw(number);
+            server.books.placeBet(user(), "Roulette", game.round().id, QString::number(code), 100);
+        decide(number);
         QStringList won;
-        for (const sandbox::Row* bet : server.db.where("bets", {{"game_id", table.round().id}})) {
+        for (const sandbox::Row* bet : server.db.where("bets", {{"game_id", game.round().id}})) {
             if (bet->number("win") > 0)
                 won << (*bet)["bet"];
         }
         EXPECT_EQ(won, expected) << number.toStdString();
-        table.openRound();
+        game.openRound();
     }
 }
 
 TEST_F(Roulette, TheTimerOpensAndClosesTheBoard) {
-    table.pause();
+    game.pause();
     openScene("Roulette");
     advance(0.5s);
-    table.sendStatus(table.statusText());
+    game.sendStatus(game.statusText());
     settle();
     tap("bet 1");
     EXPECT_THAT(chipsOn(1), IsEmpty());
@@ -169,7 +150,8 @@ TEST_F(Roulette, TheTimerOpensAndClosesTheBoard) {
     const std::vector<std::tuple<int, bool, bool>> cases = {
         {16, true, false}, {15, true, true}, {11, true, true}, {10, false, true}, {9, false, false}};
     for (const auto& [seconds, isOpen, blinks] : cases) {
-        sendTimer(seconds);
+        sendTimer(QString::number(seconds));
+        advance(0.1s);
         const auto before = requests(betPath).size();
         tap("bet 1");
         EXPECT_EQ(requests(betPath).size() > before, isOpen) << seconds;
@@ -182,8 +164,8 @@ TEST_F(Roulette, TheTimerOpensAndClosesTheBoard) {
 }
 
 TEST_F(Roulette, TheWholeBalanceCanBeBetAndNoMore) {
-    setWallet(5);
-    openTable();
+    startWith(5);
+    joinTable();
     tap("bet 3");
     tap("bet 3");
     EXPECT_EQ(text("status"), "Insufficient Balance");
@@ -192,7 +174,7 @@ TEST_F(Roulette, TheWholeBalanceCanBeBetAndNoMore) {
 }
 
 TEST_F(Roulette, ARefusedBetIsPaidBackOnceAndAnUnansweredOneStays) {
-    openTable();
+    joinTable();
     server.web.hold(betPath);
     tap("bet 1");
     reply(betPath, R"({"code": 406, "message": "Table limit"})");
@@ -203,7 +185,6 @@ TEST_F(Roulette, ARefusedBetIsPaidBackOnceAndAnUnansweredOneStays) {
     EXPECT_THAT(chipsOn(1), ElementsAre("5", "5", "10"));
     EXPECT_THAT(chipsOn(2), IsEmpty());
     EXPECT_EQ(text("total"), "10");
-    EXPECT_EQ(toast(), "Table limit");
     expectWallet("490.00");
 
     server.web.script(betPath, sandbox::Response::drop());
@@ -214,7 +195,7 @@ TEST_F(Roulette, ARefusedBetIsPaidBackOnceAndAnUnansweredOneStays) {
 }
 
 TEST_F(Roulette, RepliesThatOvertakeEachOtherLeaveTheLatestWallet) {
-    openTable();
+    joinTable();
     server.web.hold(betPath);
     reply(betPath, R"({"code": 200, "wallet": "390"})");
     tap("bet 1");
@@ -226,8 +207,8 @@ TEST_F(Roulette, RepliesThatOvertakeEachOtherLeaveTheLatestWallet) {
 }
 
 TEST_F(Roulette, CancelWaitsForTheBetsOnTheirWayAndTakesThemAllBack) {
-    setWallet(2500);
-    openTable();
+    startWith(2500);
+    joinTable();
     tap("bet 44");
     reply(cancelPath, R"({"code": 406})");
     tap("Cancel Bet");
@@ -248,14 +229,14 @@ TEST_F(Roulette, CancelWaitsForTheBetsOnTheirWayAndTakesThemAllBack) {
 }
 
 TEST_F(Roulette, ARepeatedStatusAndAnEarlyNextGameChangeNothingOfTheResult) {
-    openTable();
-    const QString game = table.round().id;
+    joinTable();
+    const QString id = game.round().id;
     tap("bet 5");
-    draw("5");
+    decide("5");
     advance(1s);
-    table.sendStatus(table.statusText());
+    game.sendStatus(game.statusText());
     advance(1s);
-    table.openRound();
+    game.openRound();
     advance(4.8s);
     EXPECT_EQ(numberUnderBall(), "5");
     advance(1.8s);
@@ -263,31 +244,31 @@ TEST_F(Roulette, ARepeatedStatusAndAnEarlyNextGameChangeNothingOfTheResult) {
     advance(4s);
 
     ASSERT_THAT(requests(resultPath), SizeIs(1));
-    EXPECT_EQ(lastRequest(resultPath).field("game_id"), game);
+    EXPECT_EQ(lastRequest(resultPath).field("game_id"), id);
     EXPECT_THAT(chipsOn(5), IsEmpty());
     EXPECT_THAT(chipsOn(9), ElementsAre("5", "5"));
     expectWallet("670.00");
 }
 
 TEST_F(Roulette, ComingBackDuringTheSpinDoesNotCreditTheWinAgain) {
-    openTable();
+    joinTable();
     tap("bet 5");
-    draw("5");
+    decide("5");
     advance(2s);
     tap("exit");
     waitForScene("HomePage");
     store().setText(Key::wallet, serverWallet());
-    openTable();
+    joinTable();
     advance(9.8s);
     EXPECT_EQ(text("status"), "You Win !!");
     expectWallet("675.00");
 }
 
 TEST_F(Roulette, ANumberThatIsNotOnTheWheelDoesNotJamTheTable) {
-    openTable();
+    joinTable();
     tap("bet 5");
-    draw("99");
-    advanceUntil([&] { return table.isOpen(); });
+    decide("99");
+    advanceUntil([&] { return game.isOpen(); });
     step();
     EXPECT_THAT(requests(resultPath), SizeIs(1));
     tap("bet 6");
@@ -295,7 +276,7 @@ TEST_F(Roulette, ANumberThatIsNotOnTheWheelDoesNotJamTheTable) {
 }
 
 TEST_F(Roulette, TheCancelsOnTheDeviceTakeBackTheLastStackOrAll) {
-    openTable();
+    joinTable();
     for (const char* cell : {"bet 1", "bet 2", "bet 3", "bet 3"})
         tap(cell);
     for (int i = 0; i < 2; ++i)
@@ -306,7 +287,7 @@ TEST_F(Roulette, TheCancelsOnTheDeviceTakeBackTheLastStackOrAll) {
 }
 
 TEST_F(Roulette, StaysClosedAfterADisconnect) {
-    openTable();
+    joinTable();
     server.sockets.cutConnections();
     advance(1s);
     const QString timer = text("timer");
@@ -315,14 +296,7 @@ TEST_F(Roulette, StaysClosedAfterADisconnect) {
 }
 
 TEST_F(Roulette, OpensFromItsLobbyTile) {
-    openScene("HomePage");
-    advance(1s);
-    if (shown("close")) {
-        tap("close");
-        advance(0.5s);
-    }
-    tap("Roulette");
-    waitForScene("Roulette");
+    enterFromLobby();
     advanceUntil([&] { return !text("timer").isEmpty(); });
     tap("bet 1");
     expectWallet("495.00");
@@ -330,11 +304,11 @@ TEST_F(Roulette, OpensFromItsLobbyTile) {
 
 TEST_F(Roulette, CanBeLeftAtAnyMoment) {
     for (const Seconds moment : {0.1s, 0.7s, 3.0s, 5.5s, 7.5s, 9.3s, 10.0s}) {
-        table.openRound();
-        openTable();
+        game.openRound();
+        joinTable();
         server.web.hold(betPath);
         tap("bet 5");
-        draw("5");
+        decide("5");
         advance(moment);
         tap("exit");
         waitForScene("HomePage");

@@ -1,4 +1,4 @@
-#include "tests/support/app_test.h"
+#include "tests/tables/table_test.h"
 
 #include "sandbox/tables/three_wheel.h"
 #include "tables/three_wheel/triple_game_manager.h"
@@ -11,42 +11,17 @@ const QString listPath = "/api/tripplezest/place_bet";
 const QString resultPath = "/api/tripplezest/get_result";
 const QString walletPath = "/api/User/wallet";
 
-class ThreeWheel : public AppTest {
+class ThreeWheel : public TableTest<sandbox::ThreeWheel> {
 protected:
-    sandbox::ThreeWheel& table = server.service<sandbox::ThreeWheel>();
+    ThreeWheel() : TableTest("ThreeWheel", "tripple_zest") {}
 
-    /// Opens the table on a game's first draw. From there on the test is its clock.
-    void openTable(sandbox::Paise wallet = sandbox::rupees(500)) {
-        frameTime = 0.05s;
-        signIn();
-        server.books.move(user(), wallet - sandbox::Books::balance(user()), "test");
-        store().setText(Key::wallet, serverWallet());
-        openScene("ThreeWheel");
-        advanceUntil([&] { return text("draw") == "1"; });
-        table.pause();
-    }
-
-    void sendTimer(int seconds) {
-        table.sendTimer(QString::number(seconds));
-        settle();
-    }
-
-    void announce(int digit) {
-        table.fixNextOutcome(QString::number(digit));
-        table.closeBetting();
-        settle();
-    }
+    void SetUp() override { startWith(500); }
 
     /// Closes the betting, draws, and lets the wheel come to rest.
     void playDraw(int digit) {
-        sendTimer(10);
-        announce(digit);
+        sendTimer("10");
+        decide(QString::number(digit));
         advance(6.8s);
-    }
-
-    void nextDraw() {
-        table.openRound();
-        settle();
     }
 
     static QStringList textsOn(QQuickItem& item) {
@@ -104,9 +79,9 @@ TEST_F(ThreeWheel, AWholeGameWithAWinALossAndAPana) {
     EXPECT_EQ(text("total") + ", " + text("wallet"), "Total Bet 120, 380");
     snapshot("three-wheel-betting");
 
-    sendTimer(10);
+    sendTimer("10");
     expectWallet("380");
-    announce(4);
+    decide("4");
     advance(3.5s);
     EXPECT_LT(item("single chart").scale(), 1);
     EXPECT_THAT(textsOf("drawn digit"), IsEmpty());
@@ -118,7 +93,7 @@ TEST_F(ThreeWheel, AWholeGameWithAWinALossAndAPana) {
     EXPECT_EQ(stakeOn("digit 4"), "0");
     EXPECT_EQ(text("total"), "Total Bet 0");
 
-    nextDraw();
+    nextRound();
     EXPECT_EQ(text("draw"), "2");
     tap("240");
     tap("Cancel All");
@@ -128,7 +103,7 @@ TEST_F(ThreeWheel, AWholeGameWithAWinALossAndAPana) {
     EXPECT_EQ(toast(), "You Loss Better luck next time!! 50");
     expectWallet("420");
 
-    nextDraw();
+    nextRound();
     playDraw(2);
     EXPECT_THAT(requests(listPath), SizeIs(2));
     EXPECT_EQ(digitAtPointer(1) + digitAtPointer(2) + digitAtPointer(3), "402");
@@ -140,7 +115,7 @@ TEST_F(ThreeWheel, AWholeGameWithAWinALossAndAPana) {
     EXPECT_EQ(items("winner").front()->parentItem()->objectName(), "240");
     snapshot("three-wheel-result");
 
-    nextDraw();
+    nextRound();
     EXPECT_FALSE(shown("pana"));
     EXPECT_THAT(textsOf("drawn digit"), IsEmpty());
 }
@@ -166,15 +141,15 @@ TEST_F(ThreeWheel, TheListGoesOutOnceWhenBettingCloses) {
     openTable();
     for (const char* name : {"chip 10", "digit 5", "digit 5", "chip 50", "digit 7", "chip 10", "digit 5"})
         tap(name);
-    sendTimer(11);
+    sendTimer("11");
     EXPECT_THAT(requests(listPath), IsEmpty());
-    sendTimer(10);
-    sendTimer(9);
+    sendTimer("10");
+    sendTimer("9");
     ASSERT_THAT(requests(listPath), SizeIs(1));
     EXPECT_THAT(lastRequest(listPath).fieldNames(), ElementsAre("user_id", "token", "bets"));
     EXPECT_EQ(sentList(), QString(R"({"myBetData":[{"GameID":"%1","BetNumber":"5","BetAmount":"30"},)"
                                   R"({"GameID":"%1","BetNumber":"7","BetAmount":"50"}]})")
-                              .arg(table.round().id));
+                              .arg(game.round().id));
 
     tap("digit 1");
     EXPECT_EQ(toast(), "You Can't Bet Time is Gone");
@@ -183,7 +158,7 @@ TEST_F(ThreeWheel, TheListGoesOutOnceWhenBettingCloses) {
     expectWallet("420");
     advance(0.5s);
     EXPECT_GT(item<Node>("timer").uniformScale(), 1.1);
-    sendTimer(0);
+    sendTimer("0");
     EXPECT_EQ(item<Node>("timer").uniformScale(), 1);
 }
 
@@ -206,7 +181,8 @@ TEST_F(ThreeWheel, BothCancelsGiveTheStakesBack) {
 }
 
 TEST_F(ThreeWheel, ALineTakesChipsWhileTheBalanceIsAboveOne) {
-    openTable(sandbox::rupees(75));
+    startWith(75);
+    openTable();
     tap("line 0");
     advance(0.5s);
     EXPECT_EQ(stakeOn("118") + stakeOn("000") + stakeOn("digit 0"), "550");
@@ -223,24 +199,35 @@ TEST_F(ThreeWheel, AListThatWasNotAcceptedIsForgottenAndTheWalletRefreshed) {
         tap("digit 1");
         server.web.script(listPath, answer);
         server.web.script(resultPath, sandbox::Response::error(500));
-        sendTimer(10);
+        sendTimer("10");
         EXPECT_EQ(text("wallet"), "495");
         playDraw(1);
         expectWallet("500");
-        nextDraw();
+        nextRound();
     }
     tap("digit 2");
     EXPECT_EQ(stakeOn("digit 1"), "0");
-    sendTimer(10);
+    sendTimer("10");
     EXPECT_EQ(sentList().count("BetNumber"), 1);
     expectWallet("495");
+}
+
+TEST_F(ThreeWheel, ARefreshWithNoAmountKeepsTheBalanceAndTheNextResultAsksAgain) {
+    openTable();
+    tap("digit 1");
+    reply(walletPath, R"({"code": 200, "wallet": "n/a"})");
+    playDraw(1);
+    EXPECT_EQ(text("wallet"), "495");
+    nextRound();
+    playDraw(2);
+    expectWallet("540");
 }
 
 TEST_F(ThreeWheel, RefusedPanasDoNotStayOnTheChart) {
     openTable();
     tap("240");
     reply(listPath, R"({"code": 406, "message": "Table limit"})");
-    sendTimer(10);
+    sendTimer("10");
     EXPECT_EQ(toast(), "Table limit");
     playDraw(2);
     EXPECT_EQ(stakeOn("240"), "");
@@ -253,7 +240,7 @@ TEST_F(ThreeWheel, AnAcceptedStakeNeverComesBack) {
         tap("digit 1");
         server.web.script(resultPath, answer);
         playDraw(2);
-        nextDraw();
+        nextRound();
         tap("Cancel All");
         expectWallet(left);
     }
@@ -261,14 +248,14 @@ TEST_F(ThreeWheel, AnAcceptedStakeNeverComesBack) {
 
 TEST_F(ThreeWheel, ARepeatedStatusAndAnEarlyNextDrawChangeNothingOfTheResult) {
     openTable();
-    const QString first = table.round().id;
+    const QString first = game.round().id;
     tap("digit 6");
-    sendTimer(10);
-    announce(6);
+    sendTimer("10");
+    decide("6");
     advance(1s);
-    table.sendStatus(table.statusText());
+    game.sendStatus(game.statusText());
     advance(1s);
-    nextDraw();
+    nextRound();
     tap("digit 8");
     advance(6s);
 
@@ -277,17 +264,16 @@ TEST_F(ThreeWheel, ARepeatedStatusAndAnEarlyNextDrawChangeNothingOfTheResult) {
     EXPECT_EQ(digitAtPointer(1), "6");
     EXPECT_EQ(stakeOn("digit 6") + stakeOn("digit 8"), "05");
     EXPECT_EQ(text("wallet"), "535");
-    sendTimer(10);
+    sendTimer("10");
     expectWallet("535");
 }
 
 TEST_F(ThreeWheel, ALateComerSeesTheEarlierDigitsOfTheGame) {
     for (const char* digit : {"0", "5"}) {
-        table.fixNextOutcome(digit);
-        table.closeBetting();
-        table.openRound();
+        game.fixNextOutcome(digit);
+        game.closeBetting();
+        game.openRound();
     }
-    frameTime = 0.05s;
     openScene("ThreeWheel");
     advanceUntil([&] { return text("draw") == "3"; });
     playDraw(0);
@@ -306,9 +292,9 @@ TEST_F(ThreeWheel, TheHistoryPanelsGroupTheDigitsAndColourThePairs) {
             entries << QString(R"({"winning": %1})").arg(digit);
         return entries.join(',');
     };
-    table.sendStatus(QString(R"({"game_data": [{"id": 301, "status": "0"}], "last_winning": [%1],
+    game.sendStatus(QString(R"({"game_data": [{"id": 301, "status": "0"}], "last_winning": [%1],
                                  "last_winning_order": {"lastBox": [%2], "otherBox": [%3]}})")
-                         .arg(boxes("73"), boxes("7"), boxes("402133551993005000")));
+                        .arg(boxes("73"), boxes("7"), boxes("402133551993005000")));
     settle();
 
     const auto row = [&](int index) { return textsOn(*items("history row").at(index)).join(""); };
@@ -328,12 +314,12 @@ TEST_F(ThreeWheel, ABadStatusIsDroppedAndTheNextDrawPlaysNormally) {
     openTable();
     for (const char* status : {R"({"game_data": []})", R"({"game_data": [{"id": 3, "status": "1"}]})",
                                R"({"game_data": [{"id": 4, "status": "1", "winning": 10}]})", "{"}) {
-        table.sendStatus(status);
-        sendTimer(3);
+        game.sendStatus(status);
+        sendTimer("3");
     }
     advance(6s);
     EXPECT_THAT(requests(resultPath), IsEmpty());
-    table.sendStatus(table.statusText());
+    game.sendStatus(game.statusText());
     settle();
     tap("digit 9");
     playDraw(9);
@@ -341,29 +327,21 @@ TEST_F(ThreeWheel, ABadStatusIsDroppedAndTheNextDrawPlaysNormally) {
 }
 
 TEST_F(ThreeWheel, OpensFromItsLobbyTile) {
-    openScene("HomePage");
-    advance(1s);
-    if (shown("close")) {
-        tap("close");
-        advance(0.5s);
-    }
-    tap("ThreeWheel");
-    waitForScene("ThreeWheel");
+    enterFromLobby();
     advanceUntil([&] { return text("draw") == "1"; });
     tap("digit 1");
     EXPECT_EQ(text("total"), "Total Bet 5");
 }
 
 TEST_F(ThreeWheel, CanBeLeftAtAnyMoment) {
-    frameTime = 0.05s;
     for (const Seconds moment : {0.4s, 2.0s, 4.85s, 6.0s}) {
-        table.openRound();
+        game.openRound();
         openScene("ThreeWheel");
         advanceUntil([&] { return !text("draw").isEmpty(); });
         tap("digit 5");
         server.web.hold(walletPath);
-        sendTimer(10);
-        announce(5);
+        sendTimer("10");
+        decide("5");
         advance(moment);
         tap("exit");
         waitForScene("HomePage");

@@ -8,13 +8,20 @@
 
 #include <QJsonDocument>
 
-/// What the tests of the two card tables share. `Game` is the table's side in the sandbox.
+/// What the tests of the live tables share. `Game` is the table's side in the sandbox.
 template <class Game>
-class CardTableTest : public LobbyTest {
+class TableTest : public LobbyTest {
 protected:
-    CardTableTest(QString sceneName, QString channel)
+    TableTest(QString sceneName, QString channel)
         : sceneName_(std::move(sceneName)), path_('/' + std::move(channel)) {
         frameTime = 50ms;
+    }
+
+    /// Signs in with so many rupees, in the books and on the device.
+    void startWith(int rupees) {
+        signIn();
+        server.books.move(user(), sandbox::rupees(rupees) - sandbox::Books::balance(user()), "Test");
+        store().setText(Key::wallet, serverWallet());
     }
 
     /// Sits down during the betting of a round that lasts until `decide`.
@@ -29,8 +36,8 @@ protected:
         waitForScene(sceneName_);
     }
 
-    void decide(const QString& cards) {
-        game.fixNextOutcome(cards);
+    void decide(const QString& outcome) {
+        game.fixNextOutcome(outcome);
         game.closeBetting();
         settle();
     }
@@ -68,6 +75,28 @@ protected:
         }
         advance(roundTime);
         EXPECT_FALSE(logged("Step failed"));
+    }
+
+    /// Bets twice, and has the first reply come in last.
+    void expectTheLaterBalanceAfterOvertaking(const QString& area) {
+        std::vector<std::function<void()>> replies;
+        server.web.tamper = [&](const sandbox::Request& request, const sandbox::Response& response,
+                                const sandbox::Respond& respond) {
+            if (!request.path.endsWith("/place_bet"))
+                return respond(response);
+            ++delayedReplies;
+            replies.emplace_back([=] { respond(response); });
+        };
+        tap(area);
+        tap(area);
+        server.web.tamper = {};
+        ASSERT_THAT(replies, SizeIs(2));
+        for (; !replies.empty(); replies.pop_back()) {
+            --delayedReplies;
+            replies.back()();
+            settle();
+        }
+        EXPECT_EQ(text("wallet"), serverWallet());
     }
 
     QString face(const QString& name) { return item<Picture>(name).sprite().name(); }
