@@ -1,6 +1,8 @@
 #include "sandbox/sandbox.h"
 
 #include "sandbox/accounts.h"
+#include "sandbox/cashier.h"
+#include "sandbox/history.h"
 #include "sandbox/lobby.h"
 #include "sandbox/pictures.h"
 
@@ -19,6 +21,8 @@ QJsonObject refused(const QString& message, int code) {
 Sandbox::Sandbox(Options options) : options(std::move(options)) {
     add<Pictures>();
     add<Accounts>();
+    add<Cashier>();
+    add<History>();
     add<Lobby>();
 }
 

@@ -250,6 +250,9 @@ void AppDriver::snapshot(const QString& name) {
     const QString folder = qEnvironmentVariable("PARLOUR_SHOTS_DIR");
     if (folder.isEmpty())
         return;
+    // Lets a toast or a switch finish its fade.
+    for (int i = 0; i < 2; ++i)
+        animations_->step(0.2s);
     for (const auto& [width, ending] : {std::pair(1600, "-wide.png"), std::pair(1280, ".png")}) {
         window().resize(width, 720);
         QCoreApplication::processEvents();

@@ -14,6 +14,17 @@ struct Cell {
 
 using Row = std::vector<Cell>;
 
+/// One row for each entry: its serial number, from 1, and then the cells that `cellsOf` gives for it.
+template <class Entries, class CellsOf>
+std::vector<Row> numberedRows(const Entries& entries, CellsOf cellsOf) {
+    std::vector<Row> rows;
+    for (const auto& entry : entries) {
+        Row& row = rows.emplace_back(cellsOf(entry));
+        row.insert(row.begin(), QString::number(rows.size()));
+    }
+    return rows;
+}
+
 /// A scrolling table of texts, of any length: only the rows in view exist as items. Its look is RowList.qml.
 class RowList : public Node {
     Q_OBJECT

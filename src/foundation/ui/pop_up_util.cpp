@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr Seconds growTime = 0.3s;
-constexpr Seconds shrinkTime = 0.2s;
 constexpr auto restScaleProperty = "popUpRestScale";
 
 void showBackdrop(bool shown, const QString& logPrefix) {

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "engine/time/seconds.h"
 
 /// Opens and closes pop-up panels over the scene's dimming backdrop, the node named "Blackin".
 class PopUpUtil {
 public:
     PopUpUtil() = delete;
+
+    static constexpr Seconds growTime = 0.3s;
+    static constexpr Seconds shrinkTime = 0.2s;
 
     static void ButtonClick(Node& panel);
     static void ButtonCancel(Node& panel);

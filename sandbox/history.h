@@ -1,0 +1,13 @@
+#pragma once
+
+#include "sandbox/sandbox.h"
+
+namespace sandbox {
+
+/// The game history: the settled bets of the tables that the sandbox runs, and sample rows for other games.
+class History : public Service {
+public:
+    explicit History(Sandbox& sandbox);
+};
+
+} // namespace sandbox

@@ -1,0 +1,84 @@
+#include "cashier/deposit/crypto.h"
+
+#include "cashier/cashier_common.h"
+#include "cashier/cashier_records.h"
+#include "engine/device/device.h"
+#include "foundation/net/api_manager.h"
+#include "foundation/pictures/qr_code_helper.h"
+#include "foundation/text/number_text.h"
+#include "foundation/ui/common_util.h"
+
+namespace {
+
+constexpr int pixelsPerModule = 20;
+
+QString dollarText(double rupees) {
+    const auto dollars = inDollars(rupees);
+    const bool fits = dollars && std::abs(*dollars) <= std::numeric_limits<float>::max();
+    return fits ? NumberText::shortest(static_cast<float>(*dollars)) : noFigure;
+}
+
+} // namespace
+
+void Crypto::onCreate() {
+    connect(amounttext, &Input::edited, this, &Crypto::reset);
+}
+
+void Crypto::reset() {
+    // An order that is still under way was for another amount than the one now shown.
+    stopSequences();
+    qrCodeImage->setSource(defaultss);
+    loading->setActive(false);
+    copy->setActive(false);
+    addresstext->setActive(false);
+    HandleInputValueChanged(amounttext->text());
+}
+
+void Crypto::HandleInputValueChanged(const QString& value) {
+    if (const auto rupees = NumberText::parseReal(value))
+        paynowtext->setText(dollarText(*rupees));
+    else
+        Log::warning("Invalid input, please enter a valid number.");
+}
+
+void Crypto::OnRedeem() {
+    const auto rupees = NumberText::parseReal(amounttext->text());
+    if (!passes({{!rupees, "Please enter a valid amount"}}))
+        return;
+    if (const QString dollars = dollarText(rupees.value()); dollars != noFigure)
+        startSequence(PostRedeem(dollars, amounttext->text()));
+}
+
+Task Crypto::PostRedeem(QString dollars, QString coin) {
+    loading->setActive(true);
+    const HttpResponse response =
+        co_await postWebForm(Configuration::APIUrl() + "Plan/Place_Order_NowPayment",
+                             signedInForm({{"amount", dollars}, {"coin", coin}}));
+    loading->setActive(false);
+    if (!response.succeeded()) {
+        Log::error("Error: " + response.error);
+        co_return;
+    }
+
+    const auto order = parseRecord<PaymentData>(response.body);
+    if (order.code != ReplyCode::Ok) {
+        CommonUtil::ShowToast(order.message);
+        co_return;
+    }
+    // The code first: if it cannot be drawn, an earlier order's code must not stand beside the new address.
+    GenerateAndDisplayQRCode(order.pay_address);
+    addresstext->setText(order.pay_address);
+    addresstext->setActive(true);
+    copy->setActive(true);
+    paynowtext->setText("Pay now " + NumberText::shortest(order.pay_amount) + ' ' + order.coin_type);
+}
+
+void Crypto::GenerateAndDisplayQRCode(const QString& text) {
+    qrCodeImage->setSprite(
+        Sprite(QRCodeHelper::GetQRCodeAsTexture2D(QRCodeHelper::encode(text), pixelsPerModule)));
+}
+
+void Crypto::copytext() {
+    Device::instance().setClipboardText(addresstext->text());
+    CommonUtil::ShowToast("Address Copied");
+}

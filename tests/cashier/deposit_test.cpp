@@ -1,0 +1,186 @@
+#include "tests/support/lobby_test.h"
+
+#include "sandbox/cashier.h"
+
+using testing::_;
+
+namespace {
+
+class Deposit : public LobbyTest {
+protected:
+    void SetUp() override { openLobby(); }
+
+    void choosePlan(const QString& price) {
+        tap("Add Cash");
+        tap("plan " + price);
+        tapAndWait("Pay Now");
+    }
+
+    void expectCreditedInTheLobby(const QString& wallet, const QString& amount) {
+        server.clock.advance(sandbox::Cashier::approvalTime);
+        tap("Purchases");
+        EXPECT_THAT(rows("purchases"), ElementsAre(ElementsAre("1", _, _, "Success")));
+        snapshot("cashier-purchases");
+        tap("back");
+        tap("refresh wallet");
+        EXPECT_EQ(text("wallet"), wallet);
+        tapAndWait("Statement");
+        EXPECT_THAT(rows("statement").first(), ElementsAre("1", "Deposit", "1", wallet, amount, _));
+    }
+
+    const QString gatewayPath = "/api/Plan/Place_Order_Upi_Gateway";
+    const QString proofPath = "/api/Plan/addcash";
+    const QString cryptoPath = "/api/Plan/Place_Order_NowPayment";
+};
+
+TEST_F(Deposit, ByPlanThroughTheGateway) {
+    tap("Add Cash");
+    snapshot("cashier-plans");
+    tap("plan 2000");
+    EXPECT_EQ(text("plan 2000 badge"), "15%");
+    EXPECT_FALSE(shown("plan 100 badge"));
+    EXPECT_EQ(text("Bonus"), "300");
+    snapshot("cashier-plan-chosen");
+    tapAndWait("Pay Now");
+    snapshot("cashier-ways-to-pay");
+    tapAndWait("UPI App");
+
+    EXPECT_THAT(lastRequest(gatewayPath).fieldNames(), ElementsAre("user_id", "token", "plan_id", "amount"));
+    EXPECT_THAT(phone.viewedUrls, ElementsAre(Configuration::BaseUrl() + "pay/1"));
+    expectCreditedInTheLobby("12300.00", "(+2300)");
+}
+
+TEST_F(Deposit, PlansAreSortedAndOddOnesAreHandled) {
+    reply("/api/plan",
+          R"({"PlanDetails":[{"id":"1","coin":"90","price":"100"},{"id":"2","coin":"x","price":"7"},
+                                          {"id":"3","coin":"20","price":"0"},{"id":"4","coin":"90","price":"120"}]})");
+    tap("Add Cash");
+    render();
+    EXPECT_FALSE(shown("plan 7"));
+    EXPECT_FALSE(shown("plan 100"));
+    EXPECT_FALSE(shown("plan 0 badge"));
+    EXPECT_EQ(text("plan 120 badge"), "-25%");
+    EXPECT_LT(item("plan 0").x(), item("plan 120").x());
+
+    tap("plan 0");
+    tapAndWait("Pay Now");
+    expectToast("UPI App", "Please Enter Amount Greater than 0");
+    EXPECT_THAT(requests(gatewayPath), IsEmpty());
+}
+
+TEST_F(Deposit, ACustomAmountIsCheckedAgainWhenItIsOrdered) {
+    tap("Add Cash");
+    const std::pair<QString, QString> refusals[] = {{"", "Please enter a valid amount"},
+                                                    {"-5", "Please enter a number greater than 0"},
+                                                    {"2.5", "Please enter a valid amount"},
+                                                    {"99999999999", "Please enter a valid amount"}};
+    for (const auto& [typed, message] : refusals) {
+        type("custom amount", typed);
+        expectToast("Continue", message);
+    }
+
+    type("custom amount", "250");
+    tapAndWait("Continue");
+    // The field still has the keyboard.
+    press(Qt::Key_X);
+    tapAndWait("UPI App");
+    EXPECT_THAT(requests(gatewayPath), IsEmpty());
+
+    phone.intentError = "android.content.ActivityNotFoundException: none";
+    type("custom amount", "250");
+    tapAndWait("Continue");
+    tap("UPI App");
+    EXPECT_EQ(lastRequest(gatewayPath).field("amount"), "250");
+    EXPECT_EQ(lastRequest(gatewayPath).field("plan_id"), "");
+    EXPECT_TRUE(logged("No application can handle this intent."));
+}
+
+TEST_F(Deposit, ByQrCodeWithOneProofAtATime) {
+    choosePlan("500");
+    tapAndWait("Scan QR");
+    expectToast("Send Proof", "Please enter UTR Address");
+    type("UTR", "402912345678");
+    expectToast("Send Proof", "Please upload the Screen Shot of your payment");
+    snapshot("cashier-manual");
+    const QString screenshot = pickPicture("Payment screenshot");
+
+    server.web.script(proofPath, sandbox::Response::drop());
+    tap("Send Proof");
+    server.web.hold(proofPath);
+    tap("Send Proof");
+    tap("Send Proof");
+    server.web.release(proofPath);
+    settle();
+    EXPECT_THAT(requests(proofPath), SizeIs(2));
+    EXPECT_THAT(lastRequest(proofPath).fieldNames(),
+                ElementsAre("user_id", "token", "utr", "price", "ss_image", "type"));
+    EXPECT_EQ(lastRequest(proofPath).field("ss_image"), screenshot);
+    expectCreditedInTheLobby("10550.00", "(+550)");
+}
+
+TEST_F(Deposit, ByUsdtTransfer) {
+    choosePlan("100");
+    tapAndWait("USDT");
+    EXPECT_EQ(text("USDT amount"), "Please Pay 01.25");
+    snapshot("cashier-usdt");
+    expectToast("copy", "Address Copied");
+    EXPECT_EQ(scanQrCode(screenshot()), phone.clipboard);
+
+    type("reference", "0xfeed");
+    pickPicture("Transfer screenshot");
+    server.web.hold(proofPath);
+    tap("Send Proof");
+    tap("Send Proof");
+    tap("My Deposits");
+    EXPECT_THAT(rows("deposits"), ElementsAre(ElementsAre("1", "0xfeed", "100.00", _, "Pending")));
+    snapshot("cashier-usdt-deposits");
+    tap("close");
+    server.web.release(proofPath);
+    advance(3.5s);
+    EXPECT_TRUE(toast().endsWith("our team will shortly add your amount into your wallet."));
+    EXPECT_THAT(requests(proofPath), SizeIs(1));
+    EXPECT_THAT(lastRequest(proofPath).fieldNames(),
+                ElementsAre("utr", "user_id", "price", "ss_image", "token", "type"));
+    expectCreditedInTheLobby("10100.00", "(+100)");
+}
+
+TEST_F(Deposit, ByCryptoGatewayWithACodeThatScans) {
+    tap("Add Cash");
+    tap("Crypto Gateway");
+    snapshot("cashier-crypto-entry");
+    type("amount", "ten");
+    expectToast("Get Pay Address", "Please enter a valid amount");
+    type("amount", "1000");
+    EXPECT_EQ(text("dollar value"), "12.5");
+    advance(3.2s);
+
+    reply(cryptoPath, R"({"code":200,"pay_address":"first","pay_amount":0.00012345678,"coin_type":"btc"})");
+    tap("Get Pay Address");
+    EXPECT_EQ(text("dollar value"), "Pay now 0.00012345678 btc");
+    tap("Get Pay Address");
+    EXPECT_EQ(lastRequest(cryptoPath).field("amount"), "12.5");
+    EXPECT_THAT(lastRequest(cryptoPath).fieldNames(), ElementsAre("user_id", "token", "amount", "coin"));
+    EXPECT_EQ(scanQrCode(screenshot()), "SANDBOX-PLAY-MONEY-NOT-A-REAL-ADDRESS-1");
+    snapshot("cashier-crypto");
+
+    type("amount", "2000");
+    EXPECT_FALSE(shown("address"));
+    EXPECT_EQ(scanQrCode(screenshot()), "");
+    tap("close");
+    expectCreditedInTheLobby("11000.00", "(+1000)");
+}
+
+TEST_F(Deposit, WithoutARateNoFigureIsShownAndNothingIsOrdered) {
+    store().setText(Key::dollarRate, "0");
+    choosePlan("100");
+    tapAndWait("USDT");
+    EXPECT_EQ(text("USDT amount"), "Please Pay --");
+    tap("close");
+    tap("Crypto Gateway");
+    type("amount", "1000");
+    tap("Get Pay Address");
+    EXPECT_EQ(text("dollar value"), "--");
+    EXPECT_THAT(requests(cryptoPath), IsEmpty());
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+#include "tests/support/lobby_test.h"
+
+#include "lobby/profile/masks.h"
+#include "lobby/profile/profile.h"
+
+namespace {
+
+TEST(Masks, HideTheMiddleOfANumberAndHalfOfAName) {
+    EXPECT_EQ(MaskMobile("9876543210"), "9876****10");
+    EXPECT_EQ(MaskMobile("987654321"), "Invalid Mobile Number");
+    const std::pair<QString, QString> cases[] = {{"abcdef@x.in", "abc***@x.in"},
+                                                 {"abc@x.in", "a**@x.in"},
+                                                 {"a@x.in", "*@x.in"},
+                                                 {"ab@x@y", "a*@x"},
+                                                 {"nobody", ""}};
+    for (const auto& [email, masked] : cases)
+        EXPECT_EQ(MaskEmail(email), masked);
+}
+
+class Forms : public LobbyTest {
+protected:
+    void open(const QString& button) {
+        openLobby();
+        tapAndWait(button);
+    }
+
+    Sprite headerPicture() { return item<Picture>("header picture").sprite(); }
+
+    const QString savePath = "/api/user/update_profile";
+};
+
+TEST_F(Forms, TheMaskedAddressIsNeverSent) {
+    open("profile");
+    snapshot("lobby-profile");
+    EXPECT_EQ(text("email"), "asha****@example.com");
+    type("name", "  ");
+    expectToast("Save Profile", "Please Enter Name");
+    type("name", "Asha R");
+    type("email", "asha****@example.org");
+    expectToast("Save Profile", "Please enter a valid email address");
+    type("email", "asha****@example.com");
+    expectToast("Save Profile", "Profile Updated Successfully");
+    EXPECT_THAT(lastRequest(savePath).fieldNames(),
+                ElementsAre("user_id", "token", "email", "name", "profile_pic"));
+    EXPECT_EQ(user()["email"], "asha.rao@example.com");
+    EXPECT_EQ(text("player name"), "Asha R");
+
+    advance(0.4s);
+    tapAndWait("profile");
+    type("email", "new@example.org");
+    tapAndWait("Save Profile");
+    tapAndWait("profile");
+    tap("Save Profile");
+    EXPECT_THAT(requests(savePath), SizeIs(3));
+    EXPECT_EQ(user()["email"], "new@example.org");
+}
+
+TEST_F(Forms, ARefusedSaveChangesNothing) {
+    open("profile");
+    const Sprite before = headerPicture();
+    reply(savePath, R"({"code":406})");
+    reply(savePath, R"({"code":406})");
+    type("name", "Somebody Else");
+    tap("Save Profile");
+    tap("Choose Avatar");
+    tap("Avatar 5");
+    tap("Use Avatar");
+
+    EXPECT_THAT(requests(savePath), SizeIs(2));
+    EXPECT_EQ(Configuration::GetName(), "Asha Rao");
+    EXPECT_EQ(Configuration::GetProfilePic(), user()["profile_pic"]);
+    tapAndWait("close");
+    tap("refresh wallet");
+    EXPECT_EQ(text("player name"), "Asha Rao");
+    EXPECT_TRUE(headerPicture() == before);
+}
+
+TEST_F(Forms, AnAvatarShowsAtOnceAndComesBackAsADownload) {
+    open("profile");
+    tap("Choose Avatar");
+    tap("Use Avatar");
+    EXPECT_THAT(requests(savePath), IsEmpty());
+    tap("Avatar 1");
+    tap("Avatar 3");
+    snapshot("lobby-avatars");
+    const QImage chosen = SpriteManager::Instance().avatar.at(2).toImage();
+
+    server.web.hold(savePath);
+    tap("Use Avatar");
+    EXPECT_EQ(headerPicture().toImage(), chosen);
+    server.web.release(savePath);
+    launch();
+    openLobby();
+    EXPECT_EQ(headerPicture().toImage().convertToFormat(chosen.format()), chosen);
+}
+
+TEST_F(Forms, APickedPhotoGoesOutAsTheFilesOwnBytes) {
+    open("profile");
+    const QString photo = pickPicture("Choose Photo");
+    tap("Save Profile");
+    EXPECT_EQ(lastRequest(savePath).field("profile_pic"), photo);
+    EXPECT_EQ(headerPicture().toImage().pixelColor(0, 0), QColor(Qt::darkCyan));
+}
+
+TEST_F(Forms, ThePasswordChangesOnlyWithTheOldOne) {
+    open("profile");
+    expectToast("Change Password", "Please fill old password details");
+    type("old password", "wrong");
+    expectToast("Change Password", "Please fill new password details");
+    type("new password", "next");
+    expectToast("Change Password", "The old password is wrong");
+    EXPECT_EQ(text("new password"), "next");
+    type("old password", "open sesame");
+    expectToast("Change Password", "Password changed");
+    EXPECT_THAT(lastRequest("/api/user/change_password").fieldNames(),
+                ElementsAre("old_password", "new_password", "user_id", "token"));
+    advance(0.3s);
+    EXPECT_FALSE(shown("Profile"));
+}
+
+TEST_F(Forms, BankAndCryptoDetailsAreCheckedSavedAndPrefilled) {
+    const QString path = "/api/user/update_bank_details";
+    open("Bank");
+    snapshot("lobby-bank");
+    const std::tuple<QString, QString, QString> steps[] = {
+        {"Please fill bank details", "bank name", "Play Bank"},
+        {"Please fill account number", "account number", "12345678"},
+        {"Please fill account holder name", "account holder", "Asha Rao"},
+        {"Please fill IFSC Code", "IFSC code", "PLAY0000001"}};
+    for (const auto& [message, field, value] : steps) {
+        expectToast("Save Bank Account", message);
+        type(field, value);
+    }
+    expectToast("Save Bank Account", "Please upload passbook image");
+    pickPicture("Passbook picture");
+    expectToast("Save Bank Account", "Please Enter valid Account Number");
+    type("account number", "123456789");
+    tapAndWait("Save Bank Account");
+    EXPECT_THAT(lastRequest(path).fieldNames(), ElementsAre("ifsc_code", "acc_holder_name", "bank_name",
+                                                            "acc_no", "user_id", "token", "passbook_img"));
+
+    tapAndWait("Bank");
+    tap("Crypto Wallet");
+    type("wallet address", "not-a-real-address");
+    type("wallet type", "USDT");
+    expectToast("Save Wallet", "Please upload crypto image");
+    pickPicture("Wallet QR code");
+    snapshot("lobby-crypto-wallet");
+    tap("Save Wallet");
+    EXPECT_THAT(lastRequest(path).fieldNames(),
+                ElementsAre("crypto_address", "crypto_wallet_type", "user_id", "token", "crypto_qr"));
+
+    launch();
+    open("Bank");
+    EXPECT_EQ(text("account number"), "123456789");
+    EXPECT_FALSE(shown("Passbook picture hint"));
+    expectToast("Save Bank Account", "Please upload passbook image");
+}
+
+TEST_F(Forms, KycSendsEachPictureUnderItsOwnName) {
+    open("KYC");
+    expectToast("Submit KYC", "Please fill your aadhar number");
+    type("Aadhaar number", "111122223333");
+    expectToast("Submit KYC", "Please upload your aadhar photo");
+    const QString aadhaar = pickPicture("Aadhaar card picture", Qt::darkRed);
+    expectToast("Submit KYC", "Please fill your pan number");
+    type("PAN number", "ABCDE1234F");
+    expectToast("Submit KYC", "Please upload your pan image");
+    snapshot("lobby-kyc");
+    const QString pan = pickPicture("PAN card picture", Qt::darkBlue);
+    expectToast("Submit KYC", "Your details have been saved");
+
+    const auto sent = lastRequest("/api/user/update_kyc");
+    EXPECT_THAT(sent.fieldNames(),
+                ElementsAre("aadhar_no", "aadhar_img", "pan_img", "pan_no", "user_id", "token"));
+    EXPECT_EQ(sent.field("aadhar_img"), aadhaar);
+    EXPECT_EQ(sent.field("pan_img"), pan);
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+#include "tests/support/lobby_test.h"
+
+#include "foundation/audio/audio_manager.h"
+#include "lobby/profile/profile.h"
+
+namespace {
+
+using Home = LobbyTest;
+
+TEST_F(Home, ShowsThePlayerTheBannersAndTheWelcomeOnlyOncePerRun) {
+    signIn();
+    launch();
+    waitForScene("HomePage");
+    advance(0.4s);
+    snapshot("lobby-welcome");
+    ASSERT_TRUE(shown("welcome"));
+    tapAndWait("close");
+    snapshot("lobby");
+    EXPECT_EQ(text("player name"), "Asha Rao");
+    EXPECT_EQ(text("player id"), "ID :" + user().id());
+    EXPECT_EQ(text("wallet"), "10000.00");
+    EXPECT_THAT(lastRequest("/api/User/profile").fieldNames(),
+                ElementsAre("fcm", "app_version", "id", "token"));
+    EXPECT_EQ(Configuration::getdollar(), "80");
+
+    openScene("HomePage");
+    EXPECT_FALSE(shown("welcome"));
+    EXPECT_THAT(items("banner"), SizeIs(3));
+}
+
+TEST_F(Home, OverlappingRefreshesNeverDoubleTheBanners) {
+    signIn();
+    server.web.hold("/uploads/banner/banner_bonus.png");
+    launch();
+    waitForScene("HomePage");
+    ASSERT_EQ(server.web.heldCount(), 2);
+    server.web.release("/uploads/banner/banner_bonus.png");
+    step();
+    EXPECT_THAT(SpriteManager::Instance().app_banner_name,
+                ElementsAre("banner_tables.png", "banner_bonus.png", "banner_friends.png"));
+    EXPECT_THAT(items("banner"), SizeIs(3));
+    EXPECT_THAT(SpriteManager::Instance().avatar, SizeIs(8));
+}
+
+TEST_F(Home, TabsShowTheirOwnTiles) {
+    openLobby();
+    tap("Slots tab");
+    EXPECT_TRUE(shown("SlotGems"));
+    EXPECT_FALSE(shown("DragonTiger"));
+    component<Profile>().ShowGames(6);
+    component<Profile>().ShowGames(-1);
+    EXPECT_TRUE(logged("Invalid selection."));
+    EXPECT_FALSE(shown("DragonTiger"));
+    snapshot("lobby-slots-tab");
+
+    tap("Rummy tab");
+    expectToast("Pool Rummy", "Coming Soon");
+}
+
+TEST_F(Home, TheWalletRefreshShowsOnlyAnAcceptedBalance) {
+    openLobby();
+    reply("/api/User/wallet", R"({"code":500,"wallet":"1"})");
+    tap("refresh wallet");
+    EXPECT_EQ(text("wallet"), "10000.00");
+
+    server.books.move(user(), 1234, "Test win", {}, sandbox::Books::Purse::Winning);
+    tap("refresh wallet");
+    EXPECT_EQ(text("wallet"), "10012.34");
+    EXPECT_EQ(Configuration::GetWinning(), "12.34");
+    EXPECT_EQ(lastRequest("/api/User/wallet").header("Content-Type"), "application/x-www-form-urlencoded");
+}
+
+TEST_F(Home, ALoginElsewhereSignsOutAndSaysWhy) {
+    signIn().set("token", "another device's");
+    openScene("HomePage");
+    EXPECT_EQ(toast(), "You are signed in on another device");
+    EXPECT_FALSE(store().has(Key::token));
+    waitForScene("LoginRegister");
+    EXPECT_THAT(requests("/api/user/setting"), IsEmpty());
+}
+
+TEST_F(Home, SigningOutForgetsEverythingAndLateRepliesStoreNothing) {
+    server.web.hold("/api/User/profile");
+    server.web.hold("/api/User/wallet");
+    openLobby();
+    tap("refresh wallet");
+    tapAndWait("KYC");
+    pickPicture("PAN card picture");
+    tapAndWait("close");
+    tapAndWait("settings");
+    tap("Log Out");
+    server.web.release("/api/User/profile");
+    server.web.release("/api/User/wallet");
+    waitForScene("LoginRegister");
+
+    for (const QString& key : {Key::id, Key::token, Key::wallet, Key::music})
+        EXPECT_FALSE(store().has(key)) << key.toStdString();
+    EXPECT_EQ(SpriteManager::Instance().base64forimgpan, "");
+}
+
+TEST_F(Home, TheSettingsSwitchMusicAndSound) {
+    openLobby();
+    const AudioManager& audio = AudioManager::_instance();
+    component<Profile>().node()->setActive(false);
+    component<Profile>().node()->setActive(true);
+    tap("settings");
+    EXPECT_THAT(audio.playing(), ElementsAre("background.mp3", "button-click.wav"));
+    advance(0.4s);
+    snapshot("lobby-settings");
+
+    tap("Music");
+    tap("Sound effects");
+    tap("Privacy Policy");
+    tapAndWait("close");
+    tap("settings");
+    EXPECT_THAT(audio.playing(), IsEmpty());
+    EXPECT_THAT(phone.openedUrls, ElementsAre(Configuration::BaseUrl() + "privacy-policy"));
+
+    launch();
+    waitForScene("HomePage");
+    EXPECT_THAT(AudioManager::_instance().playing(), IsEmpty());
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#include "tests/support/lobby_test.h"
+
+#include "foundation/session/sprite_manager.h"
+
+namespace {
+
+using SideScreens = LobbyTest;
+
+TEST_F(SideScreens, NotificationsAreListedAndShowTheirPictures) {
+    const QString path = "/api/User/getNotifications";
+    openLobby();
+    tapAndWait("notifications");
+    snapshot("lobby-notifications");
+    tap("notification 2");
+    EXPECT_THAT(requests("/uploads/images/banner_bonus.png"), SizeIs(1));
+    EXPECT_TRUE(shown("pop-up picture"));
+    snapshot("lobby-notification-picture");
+    tap("close");
+    tapAndWait("close");
+
+    reply(path, R"({"code":200,"notification":[{"msg":"<img src='x'>","added_date":"soon"},
+                                               {"msg":"b","added_date":"2024-03-05 14:07:00"}]})");
+    tapAndWait("notifications");
+    EXPECT_THAT(rows("notification"), ElementsAre(ElementsAre("1", "<img src='x'>", "soon"),
+                                                  ElementsAre("2", "b", "05-Mar-24\n02:07 PM")));
+    tapAndWait("close");
+
+    reply(path, R"({"code":500,"message":"Down for now"})");
+    expectToast("notifications", "Down for now");
+    EXPECT_THAT(rows("notification"), IsEmpty());
+    EXPECT_TRUE(shown("no notifications"));
+}
+
+TEST_F(SideScreens, ATicketCarriesItsOwnScreenshot) {
+    openLobby();
+    tapAndWait("Support");
+    snapshot("lobby-tickets-empty");
+    tap("New Ticket");
+    expectToast("Send Ticket", "Please Enter Description and Screenshot");
+    type("description",
+         "My deposit from this morning has not arrived, although the bank says that it was paid.");
+    expectToast("Send Ticket", "Please upload Screenshot");
+    const QString picture = pickPicture("Screenshot");
+    tap("Deposit");
+    snapshot("lobby-new-ticket");
+    expectToast("Send Ticket", "Your ticket has been created");
+
+    const auto sent = lastRequest("/api/User/createTicket");
+    EXPECT_THAT(sent.fieldNames(), ElementsAre("user_id", "token", "description", "category", "img"));
+    EXPECT_EQ(sent.field("category"), "2");
+    EXPECT_EQ(sent.field("img"), picture);
+    EXPECT_EQ(SpriteManager::Instance().base64forimgrofile, "");
+    EXPECT_THAT(rows("tickets"), ElementsAre(ElementsAre("1", testing::_, "Pending", "Deposit", testing::_)));
+    snapshot("lobby-tickets");
+    tapAndWait("close");
+
+    reply("/api/User/getTickets",
+          R"({"tickets":[{"status":"7","category":"9","added_date":"2024-13-01 00:00:00"}]})");
+    tap("Support");
+    EXPECT_THAT(rows("tickets"), ElementsAre(ElementsAre("1", "", "Unknown", "Unknown", "Invalid Date")));
+}
+
+TEST_F(SideScreens, TheWelcomeBonusIsCollectedOnceADay) {
+    openLobby();
+    tapAndWait("Bonus");
+    EXPECT_EQ(text("day 7"), "250");
+    EXPECT_FALSE(shown("collected"));
+    expectToast("Collect", "You collected 10");
+    advance(0.3s);
+    EXPECT_EQ(text("wallet"), "10010.00");
+
+    tapAndWait("Bonus");
+    EXPECT_THAT(items("collected"), SizeIs(1));
+    snapshot("lobby-bonus");
+    expectToast("Collect", "Today's bonus is already collected");
+}
+
+TEST_F(SideScreens, ReferralsAreListedAndTheCodeIsSharedThreeWays) {
+    openLobby();
+    reply("/api/User/reffer_level", R"({"refferearnlog":[
+        {"referred_user_id":"31","name":"Vikram","coin":"25","added_date":"2024-03-05 14:07:00"}]})");
+    tapAndWait("Invite");
+    snapshot("lobby-invite");
+    EXPECT_THAT(rows("referrals"), ElementsAre(ElementsAre("31", "Vikram", "25", "2024-03-05 14:07:00")));
+    EXPECT_THAT(lastRequest("/api/User/reffer_level").headers,
+                Contains(qMakePair(QByteArray("token"), applicationKey)));
+
+    store().setText(Key::shareText, "A+B");
+    store().setText(Key::referralLink, "L");
+    tap("WhatsApp");
+    tap("Telegram");
+    phone.installedPackages << Configuration::build().telegramPackage;
+    tap("Telegram");
+    tap("E-mail");
+    const QString message =
+        "A%2BB+Use+Refer+code%3A+PLAY0001%0A+Download+the+app+from%3A+%0AL%3Fref%3D777-PLAY0001";
+    EXPECT_THAT(phone.openedUrls,
+                ElementsAre(Configuration::build().whatsAppShareUrl + "/send?text=" + message,
+                            Configuration::build().telegramShareUrl + "/share/url?url=" + message,
+                            "tg://msg?text=" + message,
+                            "mailto:?subject=Check%20out%20this%20app%21&body=" +
+                                QString(message).replace('+', "%20")));
+}
+
+} // namespace
