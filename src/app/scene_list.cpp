@@ -6,5 +6,8 @@ std::vector<SceneEntry> sceneList() {
         {"Splash", qml("App/Splash.qml")},
         {"LoginRegister", qml("Account/LoginRegister.qml")},
         {"HomePage", qml("App/HomePage.qml")},
+        {"SlotFruits", qml("Slots/games/SlotFruits.qml")},
+        {"SlotGems", qml("Slots/games/SlotGems.qml")},
+        {"SlotTemple", qml("Slots/games/SlotTemple.qml")},
     };
 }

@@ -29,6 +29,11 @@ void SoundMaster::onStart() {
     SetMusicAndPlay(music);
 }
 
+void SoundMaster::onDestroy() {
+    if (silencedAppMusic_ && AudioManager::hasInstance())
+        AudioManager::_instance().PlayBackgroundAudio();
+}
+
 void SoundMaster::loadSettings() {
     SoundOn = store().whole(saveNameSound, 1) > 0;
     MusicOn = store().whole(saveNameMusic, 1) > 0;
@@ -64,6 +69,9 @@ void SoundMaster::PlayCurrentMusic() {
         musicSource.setVolume(0);
     musicSource.setClip(load(currentMusic));
     AudioUtil::StartAudio(musicSource);
+    // Or two tunes would play at once.
+    if (musicSource.isPlaying() && !std::exchange(silencedAppMusic_, true))
+        AudioManager::_instance().StopBackgroundAudio();
     if (musicSource.volume() != musicVolume())
         fadeMusic(musicSource.volume(), musicVolume());
 }

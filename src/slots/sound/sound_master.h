@@ -62,6 +62,7 @@ public:
 private:
     void onCreate() override { claimInstance(); }
     void onStart() override;
+    void onDestroy() override;
 
     void loadSettings();
     double musicVolume() const { return (useMusicVolumeControl ? VolumeMusic : Volume) * musicVolumeMult; }
@@ -72,4 +73,5 @@ private:
     QString currentMusic;
     std::list<AudioSource> tempAudioSources;
     qint64 musicVolumeTween = -1;
+    bool silencedAppMusic_ = false;
 };
