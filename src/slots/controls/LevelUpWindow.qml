@@ -9,13 +9,14 @@ Celebration {
     objectName: "level up"
     title: "LEVEL UP"
     color: Theme.emeraldLight
-    emblem: "slots/show/art/star.svg"
-    shade.enabled: true
+    shade { enabled: true; color: Theme.shade }
     controller { caption: reward; yesButton: collect }
 
+    Picture { x: 300; y: 228; width: 64; height: 64; source: "slots/show/art/star.svg" }
+    Picture { x: 536; y: 228; width: 64; height: 64; source: "slots/show/art/star.svg" }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 356
+        y: 346
         spacing: 10
         Picture { width: 44; height: 44; source: "foundation/ui/art/coin.svg" }
         Heading { id: reward; objectName: "level reward"; height: 44; outlined: true }

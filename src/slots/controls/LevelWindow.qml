@@ -7,14 +7,14 @@ GuiWindow {
     id: root
     property int reward
 
-    panel { width: 600; height: 380 }
+    panel { width: 600; height: 340 }
     fader.inAnim { kind: WindowAnim.Scale; scaleType: WindowAnim.Top; ease: Eases.EaseOutCubic }
 
     LevelXP_PU { id: controller; xpValue: points; playOpen: true; playClose: true }
     Popup {
         active: true
         width: 600
-        height: 380
+        height: 340
         title: "Your level"
         icon: "trophy"
         onCloseTapped: controller.CloseWindow()

@@ -16,7 +16,7 @@ Picture {
     width: Theme.tapSize
     height: Theme.tapSize
     fit: Picture.Stretch
-    opacity: key.interactable ? 1 : 0.5
+    color: key.interactable ? "white" : "#8c8c8c"
 
     SceneButton {
         id: key

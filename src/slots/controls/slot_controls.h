@@ -115,6 +115,16 @@ public:
     void JPWinShow(int coins, JackPotType type);
     void JPWinCancel();
 
+    int MiniJackPot() const { return GetJackPotCoins(JackPotType::Mini); }
+    void SetMiniJackPotCount(int count) { SetJackPotCount(count, JackPotType::Mini); }
+    void AddMiniJackPot(int delta) { addJackPot(delta, JackPotType::Mini); }
+    int MaxiJackPot() const { return GetJackPotCoins(JackPotType::Maxi); }
+    void SetMaxiJackPotCount(int count) { SetJackPotCount(count, JackPotType::Maxi); }
+    void AddMaxiJackPot(int delta) { addJackPot(delta, JackPotType::Maxi); }
+    int MegaJackPot() const { return GetJackPotCoins(JackPotType::Mega); }
+    void SetMegaJackPotCount(int count) { SetJackPotCount(count, JackPotType::Mega); }
+    void AddMegaJackPot(int delta) { addJackPot(delta, JackPotType::Mega); }
+
     Event<int> ChangeTotalBetEvent, ChangeLineBetEvent, ChangeFreeSpinsEvent, ChangeAutoSpinsEvent;
     Event<int> ChangeMiniJackPotEvent, ChangeMaxiJackPotEvent, ChangeMegaJackPotEvent;
     /// The count, and whether new lines burn.

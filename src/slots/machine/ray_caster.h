@@ -15,10 +15,8 @@ public:
 
     /// The tile that covers this point, or none.
     Ref<SlotSymbol> GetSymbol() const {
-        const QPointF point = boundingRect().center();
-        const auto found = std::ranges::find_if(tiles, [&](const Ref<SlotSymbol>& tile) {
-            return tile->isActive() && tile->contains(mapToItem(tile, point));
-        });
+        const auto found = std::ranges::find_if(
+            tiles, [this](const Ref<SlotSymbol>& tile) { return tile->covers(localPosition()); });
         return found == tiles.end() ? nullptr : *found;
     }
 };

@@ -43,6 +43,12 @@ void SlotSymbol::placeOnDrum(double radius, double degrees) {
         deformer->bend(height);
 }
 
+bool SlotSymbol::covers(QPointF point) const {
+    const QPointF offset = point - localPosition();
+    return isActive() && std::abs(offset.x()) <= width() / 2 &&
+           std::abs(offset.y()) <= height() / 2 * std::cos(qDegreesToRadians(localRotation().x()));
+}
+
 void SlotSymbol::ShowWinPrefab(const QString& tag) {
     // Dozens of lines may cross one tile, and all ask for its effect in the same frame.
     const std::pair origin(tag, FrameClock::instance().now().count());

@@ -31,6 +31,8 @@ public:
 
     /// Sets the tile on a drum, `degrees` above the middle of the window.
     void placeOnDrum(double radius, double degrees);
+    /// Whether it is seen at a point that is given from the centre of its reel.
+    bool covers(QPointF point) const;
 
     void ShowSymbol() { sR->setActive(true); }
     void HideSymbol() { sR->setActive(false); }

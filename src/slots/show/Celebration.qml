@@ -8,7 +8,6 @@ GuiWindow {
     id: root
     property string title
     property color color: Theme.gold
-    property alias emblem: emblem.source
     property alias controller: controller
     property alias shower: shower.active
 
@@ -25,12 +24,12 @@ GuiWindow {
         localPosition: Qt.point(0, -40)
         jet { autoJump: true; coinsCount: 36; maxDelay: 2; v01: Qt.point(-480, 380); v02: Qt.point(480, 820) }
     }
-    Picture { id: emblem; anchors.horizontalCenter: parent.horizontalCenter; y: 170; width: source.endsWith("ribbon.svg") ? 620 : 190; height: 180; source: "slots/show/art/ribbon.svg" }
+    Picture { id: ribbon; anchors.horizontalCenter: parent.horizontalCenter; y: 170; width: 620; height: 180; source: "slots/show/art/ribbon.svg" }
     EasyTextDeformer {
         y: 20; width: parent.width; height: 200
         text: root.title
         family: Theme.font
-        pixelSize: text.length > 8 ? 88 : 112
+        pixelSize: text.length > 8 ? 82 : 112
         topColor: "white"
         bottomColor: root.color
         rimColor: Qt.darker(root.color, 3.4)
@@ -39,5 +38,5 @@ GuiWindow {
         useCurve: true
         handlesPositions: [Qt.point(-440, -95), Qt.point(-150, -25), Qt.point(150, -25), Qt.point(440, -95)]
     }
-    Label { id: figure; objectName: "figure"; anchors { centerIn: emblem; verticalCenterOffset: 2 } width: 380; align: Text.AlignHCenter; size: 68; weight: Font.Black; shrinks: true; outlined: true }
+    Label { id: figure; objectName: "figure"; anchors { centerIn: ribbon; verticalCenterOffset: 2 } width: 380; align: Text.AlignHCenter; size: 68; weight: Font.Black; shrinks: true; outlined: true }
 }

@@ -11,6 +11,6 @@ Celebration {
     color: plaque.color
     // The board has fountains of its own, and should stay in sight.
     shower: false
-    shade.color: "#55030611"
+    shade.color: "transparent"
     fader { instantiatePosition: WindowAnim.CustomPosition; position: Qt.point(0, -50) }
 }
