@@ -5,6 +5,10 @@
 #include "sandbox/history.h"
 #include "sandbox/lobby.h"
 #include "sandbox/pictures.h"
+#include "sandbox/tables/andar_bahar_plus.h"
+#include "sandbox/tables/dragon_tiger.h"
+#include "sandbox/tables/roulette.h"
+#include "sandbox/tables/three_wheel.h"
 
 namespace sandbox {
 
@@ -24,6 +28,10 @@ Sandbox::Sandbox(Options options) : options(std::move(options)) {
     add<Cashier>();
     add<History>();
     add<Lobby>();
+    add<DragonTiger>();
+    add<AndarBaharPlus>();
+    add<Roulette>();
+    add<ThreeWheel>();
 }
 
 void Sandbox::post(const QString& path, std::function<QJsonObject(const Request&)> handler) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sandbox/core/books.h"
-#include "sandbox/core/web_server.h"
+#include "sandbox/core/socket_server.h"
 
 #include <memory>
 
@@ -50,6 +50,7 @@ public:
     Database db{clock, options.stateFile};
     Books books{db};
     WebServer web;
+    SocketServer sockets{web, clock};
 
 private:
     template <class T>

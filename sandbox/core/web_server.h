@@ -24,8 +24,11 @@ public:
     void route(const QString& path, Handler handler);
 
     /// Keeps every request from now on, for `received`.
-    void record() { recording_ = true; }
+    void record(bool on) { recording_ = on; }
     std::vector<Request> received(const QString& path) const;
+    int receivedPostCount() const {
+        return static_cast<int>(std::ranges::count(received_, true, &Request::isPost));
+    }
 
     /// Answers the next request on a path with `response`, in place of its handler.
     void script(const QString& path, Response response);

@@ -65,6 +65,7 @@ void Engine::stepRealTime() {
 void Engine::step(Seconds delta) {
     clock_.advance(delta);
     http_.poll();
+    sockets_.poll();
     world_.update();
     clock_.wakeDueTasks();
     tweens_.step();

@@ -4,6 +4,7 @@
 #include "engine/core/event.h"
 #include "engine/device/device.h"
 #include "engine/net/http_client.h"
+#include "engine/net/socket_io.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/world.h"
@@ -56,6 +57,7 @@ private:
     KeyValueStore store_;
     SecretBox secrets_;
     HttpClient http_;
+    SocketClient sockets_;
     AudioDevice audio_;
     Toast toast_;
     World world_;

@@ -1,5 +1,6 @@
 #include "tests/support/app_driver.h"
 
+#include "app/scene_list.h"
 #include "engine/pictures/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/row_list.h"
@@ -41,6 +42,13 @@ void collectShown(QQuickItem& item, const QString& name, std::vector<QQuickItem*
 
 } // namespace
 
+QStringList sceneNames() {
+    QStringList names;
+    for (const SceneEntry& scene : sceneList())
+        names << scene.name;
+    return names;
+}
+
 /// Makes QML's own animations follow the stepped clock.
 class AppDriver::AnimationClock : public QAnimationDriver {
 public:
@@ -68,7 +76,8 @@ AppDriver::AppDriver()
     listener = this;
     qInstallMessageHandler(captureMessage);
     server.web.start(0);
-    server.web.record();
+    server.web.record(true);
+    server.sockets.record(true);
 }
 
 AppDriver::~AppDriver() {
@@ -134,18 +143,24 @@ Node& AppDriver::openQml(const QString& qml) {
 void AppDriver::settle() {
     // Data crosses the loopback in a few turns of the event loop, so a quiet spell has to last that long.
     constexpr int quietTurns = 3;
+    // Nothing counts a socket's packets while they are on their way, and a long poll may need a new
+    // connection.
+    constexpr int extraTurnsAfterPackets = 12;
     const QDeadlineTimer deadline(60s);
     for (int quiet = 0; quiet < quietTurns;) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         HttpClient::instance().poll();
-        if (HttpClient::instance().pendingCount() <= server.web.heldCount() &&
-            !SceneManager::instance().isLoading()) {
+        SocketClient::instance().poll();
+        if (std::exchange(socketTraffic_, server.sockets.traffic()) != server.sockets.traffic()) {
+            quiet = -extraTurnsAfterPackets;
+        } else if (HttpClient::instance().pendingCount() <= server.web.heldCount() + delayedReplies &&
+                   !SocketClient::instance().isProbing() && !SceneManager::instance().isLoading()) {
             ++quiet;
         } else if (deadline.hasExpired()) {
             throw Failure("The network did not settle");
         } else {
-            quiet = 0;
+            quiet = std::min(quiet, 0);
             QThread::usleep(50);
         }
     }
@@ -153,9 +168,13 @@ void AppDriver::settle() {
 
 void AppDriver::step() {
     server.clock.advance(frameTime);
+    stepApp();
+    settle();
+}
+
+void AppDriver::stepApp() {
     app_->engine().step(frameTime);
     animations_->step(frameTime);
-    settle();
 }
 
 void AppDriver::advance(Seconds span) {
@@ -179,8 +198,13 @@ void AppDriver::waitForScene(const QString& name) {
 
 void AppDriver::tap(const QQuickItem& target) {
     render();
-    const QPoint middle = target.mapToScene(target.boundingRect().center()).toPoint();
-    QTest::mouseClick(&window(), Qt::LeftButton, {}, middle);
+    tapAt(target.mapToScene(target.boundingRect().center()).toPoint());
+}
+
+void AppDriver::tapAt(QPoint windowPoint) {
+    // Off the window there is nothing to tap, and QTest would take the origin for "the middle".
+    if (QRect(1, 1, window().width() - 1, window().height() - 1).contains(windowPoint))
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, windowPoint);
     settle();
 }
 

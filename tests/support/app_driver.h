@@ -6,6 +6,9 @@
 
 #include <QTemporaryDir>
 
+/// Every scene of the build.
+QStringList sceneNames();
+
 /// Runs the real app against an in-process sandbox, on a clock that only the caller moves, and plays it as a
 /// player would. Objects are found by `objectName` (a button also by its text) among those that are shown.
 /// What cannot be done, such as a tap on something that is not there, throws a `Failure`.
@@ -32,7 +35,9 @@ public:
     /// Lets the network finish what it is doing, with no time passing.
     void settle();
     /// Steps the app and the sandbox by one frame, then settles.
-    void step();
+    virtual void step();
+    /// Steps the app alone.
+    void stepApp();
     void advance(Seconds span);
     void advanceUntil(const std::function<bool()>& condition, Seconds limit = 120s);
     void waitForScene(const QString& name);
@@ -44,6 +49,7 @@ public:
     /// Presses and releases the middle of an object, whatever lies over it, then settles.
     void tap(const QString& name) { tap(item(name)); }
     void tap(const QQuickItem& target);
+    void tapAt(QPoint windowPoint);
     /// Taps a field and types over what it holds.
     void type(const QString& name, const QString& text);
     void press(Qt::Key key);
@@ -88,6 +94,9 @@ public:
     /// Scripts the next reply on a path.
     void reply(const QString& path, const QByteArray& json) { server.web.script(path, {.body = json}); }
 
+    /// Replies that a `tamper` hook is sitting on, and that `settle` must not wait for.
+    int delayedReplies = 0;
+
     static inline const QByteArray applicationKey = QByteArray("5eed").repeated(32);
 
     QTemporaryDir dataDir;
@@ -111,4 +120,5 @@ private:
     std::unique_ptr<Application> app_;
     sandbox::Row* user_ = nullptr;
     bool rendering_ = false;
+    qint64 socketTraffic_ = 0;
 };

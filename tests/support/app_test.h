@@ -23,5 +23,10 @@ protected:
     }
 };
 
+/// Names each run of a test that takes a scene's name.
+inline std::string nameOfParameter(const testing::TestParamInfo<QString>& info) {
+    return info.param.toStdString();
+}
+
 /// The text of the QR code in a picture; "" when a scanner finds none.
 QString scanQrCode(const QImage& picture);

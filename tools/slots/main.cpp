@@ -53,7 +53,7 @@ void run(const QString& scene, void (*report)(const Design&), const QCommandLine
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QLoggingCategory::setFilterRules("parlour.info=false");
+    QLoggingCategory::setFilterRules("parlour.info=false\nparlour.warning=false");
     const QGuiApplication gui(argc, argv);
 
     QCommandLineParser parser;

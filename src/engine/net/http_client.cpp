@@ -125,6 +125,7 @@ HttpClient::~HttpClient() {
 }
 
 HttpClient::RequestId HttpClient::send(HttpRequest request, Callback callback) {
+    postCount_ += request.body ? 1 : 0;
     return transfers_.emplace_back(++lastId_, multi_, std::move(request), std::move(callback)).id;
 }
 

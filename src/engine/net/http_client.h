@@ -47,6 +47,9 @@ public:
     /// Requests under way, long polls apart.
     int pendingCount() const;
 
+    /// How many POSTs it has been asked to send.
+    int postCount() const { return postCount_; }
+
     void poll();
 
 private:
@@ -54,5 +57,6 @@ private:
 
     void* multi_;
     RequestId lastId_ = 0;
+    int postCount_ = 0;
     std::list<Transfer> transfers_;
 };

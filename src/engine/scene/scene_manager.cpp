@@ -62,4 +62,5 @@ void SceneManager::activate(SceneOperation& operation) {
     currentIndex_ = operation.buildIndex_;
     root_ = instantiate(*operation.scene_, Stage::instance().sceneLayer(),
                         {{"width", Stage::canvasSize.width()}, {"height", Stage::canvasSize.height()}});
+    Log::info("Scene opened: " + currentName());
 }

@@ -30,6 +30,13 @@ public:
     static QString Usersetting() { return APIUrl() + "user/setting"; }
     static QString GameNotificcations() { return APIUrl() + "User/randomBoatUsers"; }
 
+    // The two slashes before "api" are part of the roulette paths.
+    static QString RoulettePlaceBet() { return BaseUrl() + "/api/Roulette/place_bet"; }
+    static QString RouletteCancelBet() { return BaseUrl() + "/api/Roulette/cancel_bet"; }
+    static QString rouletteresult() { return BaseUrl() + "/api/roulette/get_result"; }
+    static QString triplezestPlaceBet() { return BaseSocketUrl() + "/api/tripplezest/place_bet"; }
+    static QString triplezestResult() { return BaseSocketUrl() + "/api/tripplezest/get_result"; }
+
     static QString GetId() { return store().text(Key::id); }
     static QString GetWallet() { return store().text(Key::wallet); }
     static QString GetName() { return store().text(Key::name); }

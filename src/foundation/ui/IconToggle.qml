@@ -2,11 +2,13 @@ import QtQuick
 import Parlour.Engine
 import Parlour.Foundation
 
-// A round switch that shows `icon` while it is on and "<icon>_off" while it is off.
+// A round switch that shows `icon` while it is on and "<icon>_off" while it is off; one that `mutes`, the reverse.
 ToggleBase {
     id: root
     property string icon
     property bool framed: true
+    property bool mutes: false
+    readonly property bool lit: isOn !== mutes
 
     implicitWidth: Theme.tapSize
     implicitHeight: Theme.tapSize
@@ -20,7 +22,7 @@ ToggleBase {
     }
     Icon {
         anchors.centerIn: parent
-        name: root.icon + (root.isOn ? "" : "_off")
-        color: root.isOn ? Theme.goldLight : Theme.muted
+        name: root.icon + (root.lit ? "" : "_off")
+        color: root.lit ? Theme.goldLight : Theme.muted
     }
 }

@@ -1,0 +1,66 @@
+#include "tables/dragon_tiger/dragon_tiger_manager.h"
+
+#include "foundation/config/configuration.h"
+#include "foundation/pictures/image_util.h"
+#include "foundation/text/money.h"
+#include "foundation/text/number_text.h"
+#include "tables/common/table_player.h"
+
+void DragonTigerManager::showHeader() {
+    TablePlayer::show(*UserNameText, *UserProfilePic);
+    showWallet();
+}
+
+Task DragonTigerManager::displayprofiles(std::vector<DTBotUser> bots) {
+    if (!click)
+        showHeader();
+    for (std::size_t i = 0; i < std::min(m_Bots.size(), bots.size()); ++i) {
+        const Ref<BotsUser> seat = m_Bots[i];
+        seat->BotName->setText(bots[i].name);
+        seat->BotCoin->setText(Money::parse(bots[i].coin).value_or(Money()).text());
+        const Sprite avatar = co_await ImageUtil::Instance().GetSpriteFromURLAsync(
+            Configuration::ProfileImage() + bots[i].avatar);
+        seat->ProfileImage->setSprite(avatar);
+    }
+}
+
+void DragonTigerManager::ShowLast10Win() {
+    showOutcomes(lastwinningimagestoshow);
+}
+
+void DragonTigerManager::showOutcomes(const RefList<Picture>& cells) {
+    const QStringList outcomes{DTOutcome::dragon, DTOutcome::tiger, DTOutcome::tie};
+    const std::vector<DTLastWinning>& games = lastStatus().last_winning;
+    for (std::size_t i = 0; i < std::min(cells.size(), games.size()); ++i) {
+        if (const QString art = lastwinningsprite.value(outcomes.indexOf(games[i].winning)); !art.isEmpty())
+            cells[i]->setSource(art);
+    }
+}
+
+void DragonTigerManager::ShowHistoryPrediction() {
+    guarded([this] { showStatistics(); });
+}
+
+void DragonTigerManager::showStatistics() {
+    showOutcomes(lastwinningpredictionimagestoshow);
+    const auto count = [this](const QString& outcome) {
+        return static_cast<float>(
+            std::ranges::count(lastStatus().last_winning, outcome, &DTLastWinning::winning));
+    };
+    const float Dragonint = count(DTOutcome::dragon);
+    const float Tigerint = count(DTOutcome::tiger);
+    const float Tieint = count(DTOutcome::tie);
+    const float counted = Dragonint + Tigerint + Tieint;
+
+    const auto percent = [counted](float games) { return counted == 0 ? 0 : games * 100 / counted; };
+    const auto showShare = [&](float games, Label& number, Label& share) {
+        number.setText(NumberText::shortest(games));
+        share.setText(NumberText::shortest(percent(games)) + '%');
+    };
+    showShare(Dragonint, *dragonamounttext, *dragonpredictiontext);
+    showShare(Tigerint, *tigeramounttext, *tigerpredictiontext);
+    showShare(Tieint, *tieamounttext, *tiepredictiontext);
+    DTpredictionslider->setValue(percent(Dragonint));
+    Tiepredictionslider->setValue(percent(Dragonint + Tieint));
+    historyprediction->setActive(true);
+}

@@ -1,0 +1,90 @@
+#include "tests/support/app_test.h"
+
+#include "foundation/scenes/scene_loader.h"
+#include "foundation/text/money.h"
+#include "tests/app/mischief.h"
+#include "tests/support/live_tables.h"
+
+namespace {
+
+/// The same every run, unless PARLOUR_SEED asks for another.
+unsigned seed() {
+    return 1 + qEnvironmentVariableIntValue("PARLOUR_SEED");
+}
+
+class Sturdy : public AppTest, public testing::WithParamInterface<QString> {
+protected:
+    Sturdy() { frameTime = 0.05s; }
+
+    void returnToScene() {
+        advanceUntil([] { return !SceneLoader::Instance().loading(); });
+        if (scene() != GetParam())
+            openScene(GetParam());
+    }
+
+    /// Pokes at the scene, and comes back to it whenever a poke has led away.
+    void pokeAround(Mischief& mischief, int pokes) {
+        for (int i = 0; i < pokes; ++i) {
+            if (scene() != GetParam())
+                returnToScene();
+            mischief.poke();
+        }
+    }
+
+    void expectNothingWasResent() {
+        EXPECT_LE(server.web.receivedPostCount(), HttpClient::instance().postCount());
+    }
+};
+
+TEST_P(Sturdy, UnderRandomTapsKeysAndExits) {
+    Mischief mischief(*this, seed());
+    openScene(GetParam());
+    pokeAround(mischief, 250);
+}
+
+TEST_P(Sturdy, UnderRandomTapsAndGarbledServers) {
+    Mischief mischief(*this, seed() + 1000);
+    signIn();
+    mischief.garble(3);
+    pokeAround(mischief, 200);
+    mischief.stopGarbling();
+    expectNothingWasResent();
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, Sturdy, testing::ValuesIn(sceneNames()), nameOfParameter);
+
+class SturdyTable : public Sturdy {};
+
+TEST_P(SturdyTable, PlaysAGoodRoundAfterGarbledOnes) {
+    constexpr int garbledRounds = 6;
+    const LiveTableScene& table = *std::ranges::find(liveTables(), GetParam(), &LiveTableScene::scene);
+    Mischief mischief(*this, seed());
+    frameTime = 0.1s;
+    openScene(table.scene);
+    mischief.garble(2);
+    for (int round = 0; round < garbledRounds; ++round) {
+        table.bet(*this);
+        table.playOut(*this);
+    }
+    mischief.stopGarbling();
+    EXPECT_LE(requests(table.betPath).size(), garbledRounds);
+    expectNothingWasResent();
+
+    // A balance that the server garbled stands until it sends another; the lobby would ask for one.
+    table.playOut(*this);
+    store().setText(Key::wallet, serverWallet());
+    table.playOut(*this);
+
+    const auto settledBets = [this] { return server.db.where("bets", {{"state", "settled"}}).size(); };
+    const std::size_t before = settledBets();
+    table.bet(*this);
+    table.playOut(*this);
+    EXPECT_EQ(settledBets(), before + 1);
+    EXPECT_EQ(Money::parse(text("wallet")).value_or(Money()).text(), serverWallet());
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, SturdyTable,
+                         testing::Values("DragonTiger", "AndarBaharPlus", "Roulette", "ThreeWheel"),
+                         nameOfParameter);
+
+} // namespace

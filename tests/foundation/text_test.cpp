@@ -1,0 +1,41 @@
+#include "tests/support/app_test.h"
+
+#include "foundation/text/date_text.h"
+#include "foundation/text/money.h"
+#include "foundation/text/number_text.h"
+
+namespace {
+
+TEST(MoneyText, IsExactWhateverTheDevicesFormat) {
+    QLocale::setDefault(QLocale(QLocale::German));
+    const std::pair<QString, QString> cases[] = {
+        {"7.5", "7.50"},        {"12.345", "12.35"}, {"-12.345", "-12.35"}, {"16777217.01", "16777217.01"},
+        {"0.004", "0.00"},      {".5", "0.50"},      {"1.5e3", "1500.00"},  {"1e-9", "0.00"},
+        {"1,234.5", "1234.50"}, {"7,5", "none"},     {"12abc", "none"},     {"", "none"},
+        {".", "none"},          {"1e99", "none"},    {"99.999", "100.00"}};
+    for (const auto& [text, expected] : cases) {
+        const auto amount = Money::parse(text);
+        EXPECT_EQ(amount ? amount->text() : "none", expected) << text.toStdString();
+    }
+    EXPECT_EQ(Money::fromPaise(1250).shortText(), "12.5");
+    EXPECT_EQ(Money::fromWhole(100).shortText(), "100");
+    EXPECT_GT(Money::fromWhole(INT64_MAX) + Money::fromWhole(INT64_MAX), Money());
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(NumberTexts, AreShortestAndGrouped) {
+    EXPECT_EQ(NumberText::shortest(0.1F), "0.1");
+    EXPECT_EQ(NumberText::shortest(1e7F), "10000000");
+    EXPECT_EQ(NumberText::shortest(-0.0), "0");
+    EXPECT_EQ(NumberText::grouped(1234567), "1,234,567");
+    EXPECT_FALSE(NumberText::parseReal("nan"));
+}
+
+TEST(DateTexts, UseTheTwelveHourClock) {
+    EXPECT_EQ(DateText::displayOrSent("2024-03-05 12:00:00"), "05-Mar-24\n12:00 PM");
+    EXPECT_EQ(DateText::displayOrSent("2024-12-31 00:15:59"), "31-Dec-24\n12:15 AM");
+    for (const char* unreadable : {"2024-02-30 10:00:00", "2024-03-05", ""})
+        EXPECT_FALSE(DateText::display(unreadable));
+}
+
+} // namespace

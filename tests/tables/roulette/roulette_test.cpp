@@ -1,0 +1,353 @@
+#include "tests/support/app_test.h"
+
+#include "sandbox/tables/roulette.h"
+#include "tables/roulette/roulette_2d_manager.h"
+
+#include <QtMath>
+
+namespace {
+
+const QString betPath = "//api/Roulette/place_bet";
+const QString cancelPath = "//api/Roulette/cancel_bet";
+const QString resultPath = "//api/roulette/get_result";
+
+class Roulette : public AppTest {
+protected:
+    sandbox::Roulette& table = server.service<sandbox::Roulette>();
+
+    void SetUp() override {
+        frameTime = 0.05s;
+        signIn();
+        setWallet(500);
+    }
+
+    void setWallet(int amount) {
+        server.books.move(user(), sandbox::rupees(amount) - sandbox::Books::balance(user()), "test");
+        store().setText(Key::wallet, serverWallet());
+    }
+
+    void openTable() {
+        openScene("Roulette");
+        advanceUntil([&] { return !text("timer").isEmpty(); });
+    }
+
+    void sendTimer(int seconds) {
+        table.sendTimer(QString::number(seconds));
+        advance(0.1s);
+    }
+
+    void draw(const QString& number) {
+        table.fixNextOutcome(number);
+        table.closeBetting();
+        settle();
+    }
+
+    /// The amounts of a cell's chips: its markers, then its stack.
+    QStringList chipsOn(int code) {
+        step();
+        QStringList amounts;
+        for (const auto& label : item<Node>(QString("bet %1").arg(code)).findAll<Label>())
+            amounts << label->text();
+        return amounts;
+    }
+
+    void expectWallet(const QString& amount) {
+        EXPECT_EQ(serverWallet(), amount);
+        EXPECT_EQ(Configuration::GetWallet(), amount);
+        EXPECT_EQ(text("wallet"), amount);
+    }
+
+    /// The number that is drawn on the disc where the ball lies.
+    QString numberUnderBall() {
+        static const QStringList clockwise =
+            QString("0 28 9 26 30 11 7 20 32 17 5 22 34 15 3 24 36 13 1 00 27 "
+                    "10 25 29 12 8 19 31 18 6 21 33 16 4 23 35 14 2")
+                .split(' ');
+        const QPointF place = item<Node>("disc").localPositionOf(item("ball"));
+        const double pockets = std::atan2(place.x(), place.y()) / (2 * M_PI) * 38;
+        EXPECT_NEAR(pockets, std::round(pockets), 0.01);
+        EXPECT_NEAR(std::hypot(place.x(), place.y()), 246, 1);
+        return clockwise[(qRound(pockets) + 38) % 38];
+    }
+};
+
+TEST_F(Roulette, AWinningGameFromTheFirstChipToTheNextGame) {
+    openTable();
+    snapshot("roulette-open");
+    const QString game = table.round().id;
+    tap("chip 10");
+    for (int i = 0; i < 3; ++i)
+        tap("bet 17");
+    advance(1s);
+    tap("chip 100");
+    tap("bet 45");
+    tap("bet 48");
+    EXPECT_THAT(chipsOn(17), ElementsAre("10", "10", "10", "30"));
+    EXPECT_EQ(text("total"), "230");
+    expectWallet("270.00");
+    const auto sent = lastRequest(betPath);
+    EXPECT_THAT(sent.fieldNames(), ElementsAre("user_id", "token", "game_id", "bet", "amount"));
+    EXPECT_EQ(sent.field("game_id") + ' ' + sent.field("bet") + ' ' + sent.field("amount"), game + " 48 100");
+    EXPECT_GT(item<Node>("board").uniformScale(), 1.1);
+    advanceUntil([&] { return shown("stopwatch"); });
+    snapshot("roulette-betting");
+
+    table.fixNextOutcome("17");
+    advanceUntil([&] { return !table.isOpen(); });
+    EXPECT_EQ(item<Node>("board").uniformScale(), 1);
+    advance(3s);
+    EXPECT_EQ(text("timer"), "0 : 0");
+    EXPECT_EQ(text("status"), "Wheel Rolling !!");
+    snapshot("roulette-spinning");
+    advance(3.8s);
+    EXPECT_EQ(numberUnderBall(), "17");
+    snapshot("roulette-landed");
+    advance(2.4s);
+    EXPECT_THAT(requests(resultPath), IsEmpty());
+    advance(0.6s);
+    EXPECT_EQ(text("status"), "You Win !!");
+    EXPECT_EQ(text("win"), "1280");
+    expectWallet("1550.00");
+    EXPECT_TRUE(shown("winner 17"));
+    EXPECT_THAT(chipsOn(17), IsEmpty());
+    EXPECT_EQ(text("total"), "0");
+    snapshot("roulette-win");
+
+    EXPECT_FALSE(item<Button>("chip 5").interactable());
+    advanceUntil([&] { return table.isOpen(); });
+    advance(2s);
+    EXPECT_TRUE(item<Button>("chip 5").interactable());
+    EXPECT_EQ(text("status"), "Place Bet Minimum Bet = 5");
+    EXPECT_EQ(text("win"), "0");
+    EXPECT_FALSE(shown("winner 17"));
+}
+
+TEST_F(Roulette, TheDoubleZeroIsNotTheZero) {
+    openTable();
+    tap("bet 0");
+    tap("bet 42");
+    draw("-1");
+    advance(6.8s);
+    EXPECT_EQ(numberUnderBall(), "00");
+    advance(2.9s);
+    EXPECT_EQ(numberUnderBall(), "00");
+    EXPECT_TRUE(shown("winner -1"));
+    EXPECT_EQ(items("past").front()->property("text"), "00");
+    EXPECT_EQ(items("past").front()->property("color"), QColor(Qt::green));
+    EXPECT_EQ(text("status"), "You Loss !!");
+    expectWallet("490.00");
+}
+
+TEST_F(Roulette, EveryOutsideBetPaysWhatItsCellSays) {
+    const std::vector<std::pair<QString, QStringList>> winners = {
+        {"1", {"37", "40", "43", "44", "46"}},  {"11", {"37", "40", "43", "45", "47"}},
+        {"18", {"38", "40", "42", "44", "48"}}, {"19", {"38", "41", "43", "44", "46"}},
+        {"28", {"39", "41", "42", "45", "46"}}, {"0", {}}};
+    for (const auto& [number, expected] : winners) {
+        for (int code = 48; code >= 37; --code)
+            server.books.placeBet(user(), "Roulette", table.round().id, QString::number(code), 100);
+        draw(number);
+        QStringList won;
+        for (const sandbox::Row* bet : server.db.where("bets", {{"game_id", table.round().id}})) {
+            if (bet->number("win") > 0)
+                won << (*bet)["bet"];
+        }
+        EXPECT_EQ(won, expected) << number.toStdString();
+        table.openRound();
+    }
+}
+
+TEST_F(Roulette, TheTimerOpensAndClosesTheBoard) {
+    table.pause();
+    openScene("Roulette");
+    advance(0.5s);
+    table.sendStatus(table.statusText());
+    settle();
+    tap("bet 1");
+    EXPECT_THAT(chipsOn(1), IsEmpty());
+
+    const std::vector<std::tuple<int, bool, bool>> cases = {
+        {16, true, false}, {15, true, true}, {11, true, true}, {10, false, true}, {9, false, false}};
+    for (const auto& [seconds, isOpen, blinks] : cases) {
+        sendTimer(seconds);
+        const auto before = requests(betPath).size();
+        tap("bet 1");
+        EXPECT_EQ(requests(betPath).size() > before, isOpen) << seconds;
+        const bool wasShown = shown("stopwatch");
+        advance(0.5s);
+        EXPECT_EQ(shown("stopwatch") != wasShown, blinks) << seconds;
+    }
+    EXPECT_EQ(text("timer"), "0 : 9");
+    EXPECT_EQ(text("status"), "Bet Time Over");
+}
+
+TEST_F(Roulette, TheWholeBalanceCanBeBetAndNoMore) {
+    setWallet(5);
+    openTable();
+    tap("bet 3");
+    tap("bet 3");
+    EXPECT_EQ(text("status"), "Insufficient Balance");
+    EXPECT_EQ(text("total"), "5");
+    expectWallet("0.00");
+}
+
+TEST_F(Roulette, ARefusedBetIsPaidBackOnceAndAnUnansweredOneStays) {
+    openTable();
+    server.web.hold(betPath);
+    tap("bet 1");
+    reply(betPath, R"({"code": 406, "message": "Table limit"})");
+    tap("bet 2");
+    tap("bet 1");
+    server.web.release(betPath);
+    settle();
+    EXPECT_THAT(chipsOn(1), ElementsAre("5", "5", "10"));
+    EXPECT_THAT(chipsOn(2), IsEmpty());
+    EXPECT_EQ(text("total"), "10");
+    EXPECT_EQ(toast(), "Table limit");
+    expectWallet("490.00");
+
+    server.web.script(betPath, sandbox::Response::drop());
+    tap("bet 3");
+    EXPECT_THAT(chipsOn(3), ElementsAre("5"));
+    EXPECT_EQ(text("wallet"), "485.00");
+    EXPECT_THAT(requests(betPath), SizeIs(4));
+}
+
+TEST_F(Roulette, RepliesThatOvertakeEachOtherLeaveTheLatestWallet) {
+    openTable();
+    server.web.hold(betPath);
+    reply(betPath, R"({"code": 200, "wallet": "390"})");
+    tap("bet 1");
+    reply(betPath, R"({"code": 200, "wallet": "395"})");
+    tap("bet 2");
+    server.web.release(betPath);
+    settle();
+    EXPECT_EQ(text("wallet"), "390.00");
+}
+
+TEST_F(Roulette, CancelWaitsForTheBetsOnTheirWayAndTakesThemAllBack) {
+    setWallet(2500);
+    openTable();
+    tap("bet 44");
+    reply(cancelPath, R"({"code": 406})");
+    tap("Cancel Bet");
+    EXPECT_EQ(text("total"), "5");
+
+    server.web.hold(betPath);
+    tap("bet 7");
+    tap("Cancel Bet");
+    tap("bet 8");
+    EXPECT_THAT(requests(cancelPath), SizeIs(1));
+    server.web.release(betPath);
+    advance(0.2s);
+    EXPECT_THAT(chipsOn(44) + chipsOn(7) + chipsOn(8), IsEmpty());
+    EXPECT_EQ(text("total"), "0");
+    EXPECT_EQ(text("wallet"), "2.5k");
+    EXPECT_EQ(Configuration::GetWallet(), "2500.00");
+    EXPECT_EQ(serverWallet(), "2500.00");
+}
+
+TEST_F(Roulette, ARepeatedStatusAndAnEarlyNextGameChangeNothingOfTheResult) {
+    openTable();
+    const QString game = table.round().id;
+    tap("bet 5");
+    draw("5");
+    advance(1s);
+    table.sendStatus(table.statusText());
+    advance(1s);
+    table.openRound();
+    advance(4.8s);
+    EXPECT_EQ(numberUnderBall(), "5");
+    advance(1.8s);
+    tap("bet 9");
+    advance(4s);
+
+    ASSERT_THAT(requests(resultPath), SizeIs(1));
+    EXPECT_EQ(lastRequest(resultPath).field("game_id"), game);
+    EXPECT_THAT(chipsOn(5), IsEmpty());
+    EXPECT_THAT(chipsOn(9), ElementsAre("5", "5"));
+    expectWallet("670.00");
+}
+
+TEST_F(Roulette, ComingBackDuringTheSpinDoesNotCreditTheWinAgain) {
+    openTable();
+    tap("bet 5");
+    draw("5");
+    advance(2s);
+    tap("exit");
+    waitForScene("HomePage");
+    store().setText(Key::wallet, serverWallet());
+    openTable();
+    advance(9.8s);
+    EXPECT_EQ(text("status"), "You Win !!");
+    expectWallet("675.00");
+}
+
+TEST_F(Roulette, ANumberThatIsNotOnTheWheelDoesNotJamTheTable) {
+    openTable();
+    tap("bet 5");
+    draw("99");
+    advanceUntil([&] { return table.isOpen(); });
+    step();
+    EXPECT_THAT(requests(resultPath), SizeIs(1));
+    tap("bet 6");
+    expectWallet("490.00");
+}
+
+TEST_F(Roulette, TheCancelsOnTheDeviceTakeBackTheLastStackOrAll) {
+    openTable();
+    for (const char* cell : {"bet 1", "bet 2", "bet 3", "bet 3"})
+        tap(cell);
+    for (int i = 0; i < 2; ++i)
+        component<Roulette2DManager>().ClickOnCancelSpecificBtn();
+    EXPECT_EQ(text("total") + ' ' + text("wallet"), "10 490.00");
+    component<Roulette2DManager>().ClickOnCancelBtn();
+    EXPECT_EQ(text("total") + ' ' + text("wallet"), "0 500.00");
+}
+
+TEST_F(Roulette, StaysClosedAfterADisconnect) {
+    openTable();
+    server.sockets.cutConnections();
+    advance(1s);
+    const QString timer = text("timer");
+    advance(10s);
+    EXPECT_EQ(text("timer"), timer);
+}
+
+TEST_F(Roulette, OpensFromItsLobbyTile) {
+    openScene("HomePage");
+    advance(1s);
+    if (shown("close")) {
+        tap("close");
+        advance(0.5s);
+    }
+    tap("Roulette");
+    waitForScene("Roulette");
+    advanceUntil([&] { return !text("timer").isEmpty(); });
+    tap("bet 1");
+    expectWallet("495.00");
+}
+
+TEST_F(Roulette, CanBeLeftAtAnyMoment) {
+    for (const Seconds moment : {0.1s, 0.7s, 3.0s, 5.5s, 7.5s, 9.3s, 10.0s}) {
+        table.openRound();
+        openTable();
+        server.web.hold(betPath);
+        tap("bet 5");
+        draw("5");
+        advance(moment);
+        tap("exit");
+        waitForScene("HomePage");
+        server.web.release(betPath);
+        advance(1s);
+    }
+    EXPECT_FALSE(logged("Step failed"));
+}
+
+TEST(RouletteBalance, IsShortenedFromAThousandOn) {
+    for (const auto& [text, expected] : std::vector<std::pair<QString, QString>>{
+             {"999.5", "999.5"}, {"1000", "1.0k"}, {"2550.00", "2.6k"}, {"10000", "10k"}, {"12345", "12.3k"}})
+        EXPECT_EQ(Roulette2DManager::FormatNumber(text), expected);
+}
+
+} // namespace

@@ -1,0 +1,376 @@
+#include "tests/support/app_test.h"
+
+#include "sandbox/tables/three_wheel.h"
+#include "tables/three_wheel/triple_game_manager.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString listPath = "/api/tripplezest/place_bet";
+const QString resultPath = "/api/tripplezest/get_result";
+const QString walletPath = "/api/User/wallet";
+
+class ThreeWheel : public AppTest {
+protected:
+    sandbox::ThreeWheel& table = server.service<sandbox::ThreeWheel>();
+
+    /// Opens the table on a game's first draw. From there on the test is its clock.
+    void openTable(sandbox::Paise wallet = sandbox::rupees(500)) {
+        frameTime = 0.05s;
+        signIn();
+        server.books.move(user(), wallet - sandbox::Books::balance(user()), "test");
+        store().setText(Key::wallet, serverWallet());
+        openScene("ThreeWheel");
+        advanceUntil([&] { return text("draw") == "1"; });
+        table.pause();
+    }
+
+    void sendTimer(int seconds) {
+        table.sendTimer(QString::number(seconds));
+        settle();
+    }
+
+    void announce(int digit) {
+        table.fixNextOutcome(QString::number(digit));
+        table.closeBetting();
+        settle();
+    }
+
+    /// Closes the betting, draws, and lets the wheel come to rest.
+    void playDraw(int digit) {
+        sendTimer(10);
+        announce(digit);
+        advance(6.8s);
+    }
+
+    void nextDraw() {
+        table.openRound();
+        settle();
+    }
+
+    static QStringList textsOn(QQuickItem& item) {
+        QStringList texts;
+        for (const auto& label : qobject_cast<Node*>(&item)->findAll<Label>()) {
+            if (label->isVisible())
+                texts << label->text();
+        }
+        return texts;
+    }
+
+    /// "" for a pana with no chip.
+    QString stakeOn(const QString& box) {
+        step();
+        return textsOn(item(box)).value(1);
+    }
+
+    QStringList textsOf(const QString& name) {
+        QStringList texts;
+        for (const QQuickItem* label : items(name))
+            texts << label->property("text").toString();
+        return texts;
+    }
+
+    QString digitAtPointer(int wheel) {
+        Node& wheels = item<Node>("wheels");
+        for (const auto& digit : item<Node>(QString("wheel %1").arg(wheel)).findAll<Label>()) {
+            const QPointF place = wheels.localPositionOf(*digit);
+            if (std::abs(place.x()) < 1 && place.y() > 0)
+                return digit->text();
+        }
+        return {};
+    }
+
+    QString sentList() { return lastRequest(listPath).field("bets").simplified().remove(' '); }
+
+    void expectWallet(const QString& amount) {
+        EXPECT_EQ(text("wallet"), amount);
+        EXPECT_EQ(Configuration::GetWallet(), amount + ".00");
+        EXPECT_EQ(serverWallet(), amount + ".00");
+    }
+};
+
+TEST_F(ThreeWheel, AWholeGameWithAWinALossAndAPana) {
+    openTable();
+    snapshot("three-wheel-open");
+    tap("chip 10");
+    tap("digit 4");
+    tap("240");
+    advance(0.5s);
+    tap("chip 50");
+    tap("digit 7");
+    tap("139");
+    EXPECT_EQ(item("single chart").scale(), 1);
+    EXPECT_EQ(text("total") + ", " + text("wallet"), "Total Bet 120, 380");
+    snapshot("three-wheel-betting");
+
+    sendTimer(10);
+    expectWallet("380");
+    announce(4);
+    advance(3.5s);
+    EXPECT_LT(item("single chart").scale(), 1);
+    EXPECT_THAT(textsOf("drawn digit"), IsEmpty());
+    snapshot("three-wheel-spinning");
+    advance(3.3s);
+    EXPECT_EQ(digitAtPointer(1), "4");
+    EXPECT_EQ(toast(), "Congratulations you Won!! 90");
+    expectWallet("470");
+    EXPECT_EQ(stakeOn("digit 4"), "0");
+    EXPECT_EQ(text("total"), "Total Bet 0");
+
+    nextDraw();
+    EXPECT_EQ(text("draw"), "2");
+    tap("240");
+    tap("Cancel All");
+    EXPECT_EQ(stakeOn("240"), "10");
+    tap("digit 1");
+    playDraw(0);
+    EXPECT_EQ(toast(), "You Loss Better luck next time!! 50");
+    expectWallet("420");
+
+    nextDraw();
+    playDraw(2);
+    EXPECT_THAT(requests(listPath), SizeIs(2));
+    EXPECT_EQ(digitAtPointer(1) + digitAtPointer(2) + digitAtPointer(3), "402");
+    EXPECT_THAT(textsOf("drawn digit"), ElementsAre("4", "0", "2"));
+    EXPECT_EQ(text("pana"), "240");
+    expectWallet("1820");
+    EXPECT_EQ(stakeOn("240"), "");
+    advanceUntil([&] { return items("winner").size() == 2; }, 1s);
+    EXPECT_EQ(items("winner").front()->parentItem()->objectName(), "240");
+    snapshot("three-wheel-result");
+
+    nextDraw();
+    EXPECT_FALSE(shown("pana"));
+    EXPECT_THAT(textsOf("drawn digit"), IsEmpty());
+}
+
+TEST_F(ThreeWheel, EveryPanaBoxLiesOnItsNumberInTheChartsPicture) {
+    openTable();
+    const QRegularExpression number(R"re(<text x="([\d.]+)" y="([\d.]+)">(\d{3})<)re");
+    int checked = 0;
+    for (const QString kind : {"single", "double"}) {
+        QFile picture(":/tables/three_wheel/art/" + kind + "_chart.svg");
+        ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+        const QQuickItem& chart = item(kind + " chart");
+        for (const auto& drawn : number.globalMatch(QString::fromUtf8(picture.readAll()))) {
+            const QQuickItem* box = chart.childAt(drawn.captured(1).toDouble(), drawn.captured(2).toDouble());
+            EXPECT_EQ(box->objectName(), drawn.captured(3));
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 220);
+}
+
+TEST_F(ThreeWheel, TheListGoesOutOnceWhenBettingCloses) {
+    openTable();
+    for (const char* name : {"chip 10", "digit 5", "digit 5", "chip 50", "digit 7", "chip 10", "digit 5"})
+        tap(name);
+    sendTimer(11);
+    EXPECT_THAT(requests(listPath), IsEmpty());
+    sendTimer(10);
+    sendTimer(9);
+    ASSERT_THAT(requests(listPath), SizeIs(1));
+    EXPECT_THAT(lastRequest(listPath).fieldNames(), ElementsAre("user_id", "token", "bets"));
+    EXPECT_EQ(sentList(), QString(R"({"myBetData":[{"GameID":"%1","BetNumber":"5","BetAmount":"30"},)"
+                                  R"({"GameID":"%1","BetNumber":"7","BetAmount":"50"}]})")
+                              .arg(table.round().id));
+
+    tap("digit 1");
+    EXPECT_EQ(toast(), "You Can't Bet Time is Gone");
+    tap("Cancel All");
+    EXPECT_EQ(toast(), "You Can't Cancle Bet");
+    expectWallet("420");
+    advance(0.5s);
+    EXPECT_GT(item<Node>("timer").uniformScale(), 1.1);
+    sendTimer(0);
+    EXPECT_EQ(item<Node>("timer").uniformScale(), 1);
+}
+
+TEST_F(ThreeWheel, BothCancelsGiveTheStakesBack) {
+    openTable();
+    for (const char* name : {"digit 7", "digit 7", "digit 2", "550", "Cancel One", "digit 7", "digit 3"})
+        tap(name);
+    advance(0.5s);
+    EXPECT_EQ(stakeOn("digit 7") + stakeOn("digit 3") + stakeOn("digit 2"), "005");
+    EXPECT_EQ(text("total") + ", " + text("wallet"), "Total Bet 10, 490");
+
+    tap("chip 10");
+    tap("digit 3");
+    EXPECT_EQ(stakeOn("digit 3"), "10");
+    tap("Cancel All");
+    EXPECT_EQ(stakeOn("digit 3") + stakeOn("550"), "0");
+    playDraw(3);
+    EXPECT_THAT(requests(listPath), IsEmpty());
+    expectWallet("500");
+}
+
+TEST_F(ThreeWheel, ALineTakesChipsWhileTheBalanceIsAboveOne) {
+    openTable(sandbox::rupees(75));
+    tap("line 0");
+    advance(0.5s);
+    EXPECT_EQ(stakeOn("118") + stakeOn("000") + stakeOn("digit 0"), "550");
+    tap("line 4");
+    EXPECT_EQ(stakeOn("338") + '/' + stakeOn("400"), "5/");
+    EXPECT_EQ(toast(), "Insufficient Balance");
+    EXPECT_EQ(text("wallet"), "5");
+    snapshot("three-wheel-lines");
+}
+
+TEST_F(ThreeWheel, AListThatWasNotAcceptedIsForgottenAndTheWalletRefreshed) {
+    openTable();
+    for (const auto& answer : {sandbox::Response{.body = R"({"code": 406})"}, sandbox::Response::drop()}) {
+        tap("digit 1");
+        server.web.script(listPath, answer);
+        server.web.script(resultPath, sandbox::Response::error(500));
+        sendTimer(10);
+        EXPECT_EQ(text("wallet"), "495");
+        playDraw(1);
+        expectWallet("500");
+        nextDraw();
+    }
+    tap("digit 2");
+    EXPECT_EQ(stakeOn("digit 1"), "0");
+    sendTimer(10);
+    EXPECT_EQ(sentList().count("BetNumber"), 1);
+    expectWallet("495");
+}
+
+TEST_F(ThreeWheel, RefusedPanasDoNotStayOnTheChart) {
+    openTable();
+    tap("240");
+    reply(listPath, R"({"code": 406, "message": "Table limit"})");
+    sendTimer(10);
+    EXPECT_EQ(toast(), "Table limit");
+    playDraw(2);
+    EXPECT_EQ(stakeOn("240"), "");
+}
+
+TEST_F(ThreeWheel, AnAcceptedStakeNeverComesBack) {
+    openTable();
+    for (const auto& [answer, left] : {std::pair(sandbox::Response::error(500), "495"),
+                                       {sandbox::Response{.body = R"({"code": 999})"}, "490"}}) {
+        tap("digit 1");
+        server.web.script(resultPath, answer);
+        playDraw(2);
+        nextDraw();
+        tap("Cancel All");
+        expectWallet(left);
+    }
+}
+
+TEST_F(ThreeWheel, ARepeatedStatusAndAnEarlyNextDrawChangeNothingOfTheResult) {
+    openTable();
+    const QString first = table.round().id;
+    tap("digit 6");
+    sendTimer(10);
+    announce(6);
+    advance(1s);
+    table.sendStatus(table.statusText());
+    advance(1s);
+    nextDraw();
+    tap("digit 8");
+    advance(6s);
+
+    ASSERT_THAT(requests(resultPath), SizeIs(1));
+    EXPECT_EQ(lastRequest(resultPath).field("game_id"), first);
+    EXPECT_EQ(digitAtPointer(1), "6");
+    EXPECT_EQ(stakeOn("digit 6") + stakeOn("digit 8"), "05");
+    EXPECT_EQ(text("wallet"), "535");
+    sendTimer(10);
+    expectWallet("535");
+}
+
+TEST_F(ThreeWheel, ALateComerSeesTheEarlierDigitsOfTheGame) {
+    for (const char* digit : {"0", "5"}) {
+        table.fixNextOutcome(digit);
+        table.closeBetting();
+        table.openRound();
+    }
+    frameTime = 0.05s;
+    openScene("ThreeWheel");
+    advanceUntil([&] { return text("draw") == "3"; });
+    playDraw(0);
+    EXPECT_EQ(digitAtPointer(1) + digitAtPointer(2) + digitAtPointer(3), "050");
+    EXPECT_EQ(text("pana"), "500");
+}
+
+TEST_F(ThreeWheel, TheHistoryPanelsGroupTheDigitsAndColourThePairs) {
+    openTable();
+    tap("more history");
+    advance(0.5s);
+    snapshot("three-wheel-history");
+    const auto boxes = [](const QString& digits) {
+        QStringList entries;
+        for (const QChar digit : digits)
+            entries << QString(R"({"winning": %1})").arg(digit);
+        return entries.join(',');
+    };
+    table.sendStatus(QString(R"({"game_data": [{"id": 301, "status": "0"}], "last_winning": [%1],
+                                 "last_winning_order": {"lastBox": [%2], "otherBox": [%3]}})")
+                         .arg(boxes("73"), boxes("7"), boxes("402133551993005000")));
+    settle();
+
+    const auto row = [&](int index) { return textsOn(*items("history row").at(index)).join(""); };
+    EXPECT_EQ(textsOf("past").first(2).join(""), "73");
+    EXPECT_EQ(row(0), "7<color=black>70</color>");
+    EXPECT_EQ(row(1), "402133<color=black>67</color>");
+    EXPECT_EQ(row(2), "551993<color=red>11</color>");
+    EXPECT_EQ(row(3), "005000<color=red>50</color>");
+    const int largePanel = 6;
+    EXPECT_EQ(row(largePanel), row(1));
+    tap("close");
+    advance(0.5s);
+    EXPECT_THAT(items("history row"), SizeIs(largePanel));
+}
+
+TEST_F(ThreeWheel, ABadStatusIsDroppedAndTheNextDrawPlaysNormally) {
+    openTable();
+    for (const char* status : {R"({"game_data": []})", R"({"game_data": [{"id": 3, "status": "1"}]})",
+                               R"({"game_data": [{"id": 4, "status": "1", "winning": 10}]})", "{"}) {
+        table.sendStatus(status);
+        sendTimer(3);
+    }
+    advance(6s);
+    EXPECT_THAT(requests(resultPath), IsEmpty());
+    table.sendStatus(table.statusText());
+    settle();
+    tap("digit 9");
+    playDraw(9);
+    expectWallet("540");
+}
+
+TEST_F(ThreeWheel, OpensFromItsLobbyTile) {
+    openScene("HomePage");
+    advance(1s);
+    if (shown("close")) {
+        tap("close");
+        advance(0.5s);
+    }
+    tap("ThreeWheel");
+    waitForScene("ThreeWheel");
+    advanceUntil([&] { return text("draw") == "1"; });
+    tap("digit 1");
+    EXPECT_EQ(text("total"), "Total Bet 5");
+}
+
+TEST_F(ThreeWheel, CanBeLeftAtAnyMoment) {
+    frameTime = 0.05s;
+    for (const Seconds moment : {0.4s, 2.0s, 4.85s, 6.0s}) {
+        table.openRound();
+        openScene("ThreeWheel");
+        advanceUntil([&] { return !text("draw").isEmpty(); });
+        tap("digit 5");
+        server.web.hold(walletPath);
+        sendTimer(10);
+        announce(5);
+        advance(moment);
+        tap("exit");
+        waitForScene("HomePage");
+        server.web.release(walletPath);
+        advance(1s);
+    }
+    EXPECT_FALSE(logged("Step failed"));
+}
+
+} // namespace
