@@ -106,7 +106,8 @@ QJsonObject ThreeWheel::placeBets(Row& user, const Request& request) {
             return refused("Betting is closed for this game");
         if (!stake || !isBet(number))
             return refused("Invalid bet");
-        if ((left -= *stake) < 0)
+        left -= *stake;
+        if (left < 0)
             return refused("Insufficient wallet amount");
         bets.emplace_back(number, *stake);
     }
