@@ -42,8 +42,10 @@ Task Roulette2DManager::PutBet(Ref<Color_Holder> cell, int amount) {
 
     // The server's figure may leave out bets that are still on their way, so it waits for the last of them.
     // Once the game is over it may leave out the win, too.
-    if (isOnBoard && slip->unansweredBets == 0 && slip->lowestWallet && finishedGameId_ != slip->gameId)
-        takeServerWallet(*std::exchange(slip->lowestWallet, {}));
+    if (isOnBoard && slip->unansweredBets == 0 && slip->lowestWallet && finishedGameId_ != slip->gameId) {
+        takeServerWallet(*slip->lowestWallet);
+        slip->lowestWallet.reset();
+    }
 }
 
 void Roulette2DManager::Cancel_Bet() {
@@ -123,8 +125,8 @@ QString Roulette2DManager::FormatNumber(const QString& text) {
     const Money amount = Money::parse(text).value_or(Money());
     if (amount < Money::fromWhole(1'000))
         return text;
-    constexpr qint64 hundred = 100 * 100;
-    const qint64 hundreds = (amount.paise() + hundred / 2) / hundred;
+    constexpr qint64 paiseInHundred = 10'000;
+    const qint64 hundreds = (amount.paise() + paiseInHundred / 2) / paiseInHundred;
     if (amount >= Money::fromWhole(10'000) && hundreds % 10 == 0)
         return QString::asprintf("%lldk", hundreds / 10);
     return QString::asprintf("%lld.%lldk", hundreds / 10, hundreds % 10);
