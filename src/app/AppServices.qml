@@ -1,6 +1,7 @@
 import QtQuick
 import Parlour.Engine
 import Parlour.Foundation
+import Parlour.Slots
 
 // What lives for the whole run. When the splash is shown again, the second copy discards itself.
 Node {
@@ -11,7 +12,8 @@ Node {
     ImageUtil {}
     AudioManager {}
     ProfileManager {}
-    SceneLoader {}
+    LoadingScreen { id: loadingScreen }
+    SceneLoader { loadGroupPrefab: loadingScreen }
     LoomMainThreadDispatcher {}
     InternetMonitor {}
     SpriteManager { avatar_name: Array.from({ length: 48 }, (_, index) => "Avatar " + (index + 1)) }

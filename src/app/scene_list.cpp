@@ -10,5 +10,8 @@ std::vector<SceneEntry> sceneList() {
         {"AndarBaharPlus", qml("Tables/andar_bahar_plus/AndarBaharPlus.qml")},
         {"Roulette", qml("Tables/roulette/Roulette.qml")},
         {"ThreeWheel", qml("Tables/three_wheel/ThreeWheel.qml")},
+        {"SlotFruits", qml("Slots/games/SlotFruits.qml")},
+        {"SlotGems", qml("Slots/games/SlotGems.qml")},
+        {"SlotTemple", qml("Slots/games/SlotTemple.qml")},
     };
 }

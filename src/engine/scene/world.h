@@ -34,13 +34,18 @@ Ref<T> instantiate(QQmlComponent& templateObject, QQuickItem& parent, const QVar
     return qobject_cast<T*>(&World::instance().instantiate(templateObject, parent, properties));
 }
 
+/// Hides a node at once, destroys it and clears the reference, which may be clear already.
+template <class T>
+void discard(Ref<T>& node) {
+    if (const Ref<T> going = std::exchange(node, {})) {
+        going->setActive(false);
+        going->destroy();
+    }
+}
+
 /// Destroys every node of a list and empties it.
 template <class T>
 void destroyAll(RefList<T>& nodes) {
-    for (const Ref<T>& node : std::exchange(nodes, {})) {
-        if (node) {
-            node->setActive(false);
-            node->destroy();
-        }
-    }
+    for (Ref<T>& node : std::exchange(nodes, {}))
+        discard(node);
 }

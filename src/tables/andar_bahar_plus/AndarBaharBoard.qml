@@ -3,7 +3,7 @@ import Parlour.Engine
 import Parlour.Foundation
 import Parlour.Tables
 
-// The 24 bet areas, laid over the board's art, and the rank board that shows through thirteen of them.
+// The 24 bet areas, laid over their panels in the table's art, and the rank board that shows through thirteen of them.
 Node {
     readonly property var areas: Array.from(buttons.children)
     readonly property var highlights: areas.map(area => area.highlight)
@@ -15,7 +15,6 @@ Node {
 
     anchors.fill: parent
 
-    Picture { x: 30; y: 218; width: 1220; height: 396; source: "tables/andar_bahar_plus/art/board.svg" }
     Repeater {
         id: rankBoard
         model: ["a", "2", "3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k"]

@@ -35,7 +35,7 @@ Node {
     }
     TimerFillController { id: countdown; timerImage: ring }
 
-    Backdrop { source: "tables/andar_bahar_plus/art/felt.svg" }
+    TableBackdrop { source: "tables/andar_bahar_plus/art/table.svg"; bottomColor: "#2c1508" }
     TableHeader { id: header; togglesMute: true; onExitTapped: table.Disconnect() }
 
     Picture { x: 380; width: 520; height: 212; source: "tables/andar_bahar_plus/art/cabinet.svg" }
@@ -65,12 +65,20 @@ Node {
 
     Well {
         x: 40
-        y: 98
+        y: 106
         width: 326
-        height: 118
+        height: 102
         border.color: Theme.goldDark
-        Caption { x: 14; y: 4; text: "Recent main cards" }
-        PictureGrid { id: history; x: 14; y: 30; count: 10; spacing: -32; cellSize: "58x81"; cellName: "past card" }
+        Caption { x: 18; y: 8; text: "Latest main cards" }
+        Item {
+            // Only the corner of each card shows, as in a hand.
+            x: 18
+            y: 36
+            width: 290
+            height: 56
+            clip: true
+            PictureGrid { id: history; count: 10; spacing: -91; cellSize: "120x168"; cellName: "past card" }
+        }
     }
     Well {
         x: 1050
@@ -91,11 +99,11 @@ Node {
         color: Theme.night
         border { color: Theme.gold; width: 3 }
         RingPicture { id: ring; objectName: "ring"; anchors { fill: parent; margins: 7 } thickness: 9 }
-        Label { id: clock; objectName: "timer"; anchors.centerIn: parent; width: 64; text: "–"; size: 40; weight: Font.Black; color: Theme.goldLight; align: Text.AlignHCenter; shrinks: true }
+        Label { id: clock; objectName: "timer"; anchors.centerIn: parent; width: 64; size: 40; weight: Font.Black; color: Theme.goldLight; align: Text.AlignHCenter; shrinks: true }
     }
 
-    CardTableChips { id: tray; x: 320; y: 614; coinSize: 1.5; coinScale: 24; onChipTapped: (chip, index) => table.ButtonSelect(index) }
+    CardTableChips { id: tray; opacity: waiting.active ? 0 : 1; coinSize: 1.7; coinScale: 24; onChipTapped: (chip, index) => table.ButtonSelect(index) }
     AndarBaharBoard { id: board }
-    WaitingOverlay { id: waiting; objectName: "waiting"; onActiveChanged: if (!active) table.PlaceBetPopup() }
+    WaitingOverlay { id: waiting; onActiveChanged: if (!active) table.PlaceBetPopup() }
     TableBanner { id: banner; objectName: "banner"; y: 372; stops: text === "STOP BET" }
 }

@@ -107,11 +107,14 @@ void AndarBaharPlusManager::Onander_bahar_plus_statusResponse(const QString& tex
     abp = parseRecord<Root>(text.toUtf8());
     const GameData& game = abp.game_data.at(0);
 
-    if (!middle_card_animate && !game.main_card.isEmpty() && revealedGameId_ != game.id) {
+    // By the id, so that neither a repeated result nor a missed one can cost a game its reveal.
+    if (std::exchange(lastGameId_, game.id) != game.id)
+        middle_card_animate = false;
+    if (!middle_card_animate && !game.main_card.isEmpty()) {
         StartGame = true;
         revealMainCard(game);
     }
-    if (revealedGameId_ == game.id)
+    if (middle_card_animate)
         revealedCards_ = abp.game_cards;
 
     if (game.status == CardGameStatus::decided)

@@ -115,8 +115,8 @@ private:
     /// `PlaceBetPopup` has run in this game.
     bool belPlacePopUp = false;
     std::optional<QString> lastDecidedGameId_;
-    /// The game whose cards were revealed last, and the newest list of them.
-    std::optional<QString> revealedGameId_;
+    std::optional<QString> lastGameId_;
+    /// The newest cards of the game that was revealed last.
     std::vector<ABPGameCard> revealedCards_;
 
     QString betamount;

@@ -26,7 +26,6 @@ Sprite AndarBaharPlusManager::GetCard(const QString& card_name) const {
 void AndarBaharPlusManager::revealMainCard(const GameData& game) {
     Log::info("Main Card:" + game.main_card);
     middle_card_animate = true;
-    revealedGameId_ = game.id;
     middle_card->main_card = GetCard(game.main_card);
     middle_card->StartSlotAnimation();
     startSequence(after(andarCardDelay, [this] { AnimateCards(); }));
@@ -52,7 +51,6 @@ void AndarBaharPlusManager::showDealtCard(CardsAnimate& reel, std::size_t fromEn
 
 Task AndarBaharPlusManager::ShowCardWinner(DecidedGame game) {
     co_await wait(winnerDelay);
-    middle_card_animate = false;
     co_await blink(winningLights(game));
 
     startSequence(GetResult(game.data.id));

@@ -14,10 +14,12 @@ Node {
     readonly property var coins: chips.map(chip => chip?.pool ?? null)
     signal chipTapped(ButtonBase chip, int index)
 
+    x: 320
+    y: 614
     width: 640
     height: 96
 
-    Well { anchors { fill: parent; topMargin: 12; bottomMargin: 12 } radius: height / 2; border { color: Theme.goldDark; width: 2 } }
+    Well { anchors { fill: parent; topMargin: 12; bottomMargin: 12 } radius: height / 2; color: Theme.night; border { color: Theme.goldDark; width: 2 } }
     Repeater {
         id: row
         model: [10, 50, 100, 500, 1000, 5000]

@@ -11,5 +11,5 @@ Node {
     active: false
 
     Rectangle { anchors { fill: parent; margins: -5 } radius: root.radius + 5; color: "#40ffd45e"; border { color: "#80ffd45e"; width: 5 } }
-    Rectangle { anchors.fill: parent; radius: root.radius; color: "transparent"; border { color: "#fff6d0"; width: 4 } }
+    Rectangle { anchors.fill: parent; radius: root.radius; color: "transparent"; border { color: "#ffd23f"; width: 5 } }
 }

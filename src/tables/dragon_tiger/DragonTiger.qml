@@ -72,8 +72,7 @@ Node {
         anchors { margins: 28; topMargin: 72; bottomMargin: 66 }
     }
 
-    Backdrop {}
-    Picture { x: 132; y: 8; width: 1016; height: 686; source: "tables/dragon_tiger/art/table.svg" }
+    TableBackdrop { source: "tables/dragon_tiger/art/table.svg"; bottomColor: "#060a1a" }
     TableHeader { id: header; onExitTapped: table.Disconnect() }
     Card { id: dragonCard; faceName: "Dragon card"; x: 469 }
     Card { id: tigerCard; faceName: "Tiger card"; x: 717 }
@@ -96,8 +95,7 @@ Node {
 
     CardTableChips {
         id: tray
-        x: 320
-        y: 614
+        opacity: waiting.active ? 0 : 1
         coinSize: 120
         coinScale: 0.4
         onChipTapped: (chip, index) => {
@@ -107,6 +105,7 @@ Node {
             table.OnButtonClickPartical(index)
         }
     }
+    WaitingOverlay { id: waiting; active: clock.text === "" }
 
     // From here on, whatever coins fly to: they are drawn with it, and so over the table.
     Seat { id: seat1; x: 8; y: 140 }
@@ -134,7 +133,7 @@ Node {
     CoinField { id: dragonCoins; objectName: "Dragon coins"; anchors.fill: dragon }
     CoinField { id: tieCoins; objectName: "Tie coins"; anchors.fill: tie }
     CoinField { id: tigerCoins; objectName: "Tiger coins"; anchors.fill: tiger }
-    Label { id: clock; objectName: "timer"; x: 610; y: 50; width: 60; height: 56; text: "–"; size: 38; weight: Font.Black; color: Theme.goldLight; align: Text.AlignHCenter; shrinks: true }
+    Label { id: clock; objectName: "timer"; x: 610; y: 50; width: 60; height: 56; size: 38; weight: Font.Black; color: Theme.goldLight; align: Text.AlignHCenter; shrinks: true }
 
     WinnerOverlay { id: dragonWins; objectName: "Dragon wins"; anchors.centerIn: dragon; art: "dragon"; text: "DRAGON WINS" }
     WinnerOverlay { id: tieWins; objectName: "Tie wins"; anchors.centerIn: tie; art: "tie"; artSize: 200; text: "IT'S A TIE" }

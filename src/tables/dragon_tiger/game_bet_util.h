@@ -14,8 +14,8 @@ public:
     GameBetUtil() = delete;
 
     /// Of a coin in flight, and of one that has landed.
-    static inline QVector3D initialScale{0.4F, 0.4F, 0.4F};
-    static inline QVector3D targetScale{0.3F, 0.3F, 0.3F};
+    static constexpr QVector3D initialScale{0.4F, 0.4F, 0.4F};
+    static constexpr QVector3D targetScale{0.3F, 0.3F, 0.3F};
 
     struct Crowd {
         RefList<ObjectPoolUtil> coins;

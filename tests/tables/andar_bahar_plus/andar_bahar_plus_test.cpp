@@ -165,12 +165,17 @@ TEST_F(AndarBaharPlus, AResultRunsOnceAndKeepsItsGameWhenTheNextOneOpens) {
     EXPECT_FALSE(shown("waiting"));
 }
 
-TEST_F(AndarBaharPlus, AStatusRepeatedLateDoesNotSpoilTheNextReveal) {
+TEST_F(AndarBaharPlus, NeitherARepeatedResultNorAMissedOneSpoilsTheNextReveal) {
     openTable();
     decide(andarWins);
     advance(5s);
     sendStatus({});
+    advance(0.5s);
+    EXPECT_EQ(item<Node>("Main card").localPosition(), QPointF());
     advance(7s);
+    nextRound();
+    sendStatus({}, {{"main_card", "CL3"}});
+    advance(5s);
     nextRound();
     decide(baharWins);
     advance(4.2s);

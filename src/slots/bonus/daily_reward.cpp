@@ -1,0 +1,100 @@
+#include "slots/bonus/daily_reward.h"
+
+#include "engine/store/key_value_store.h"
+#include "engine/time/frame_clock.h"
+#include "slots/gui/pop_ups_controller.h"
+#include "slots/tween/math_orbel.h"
+
+namespace {
+const QString nextRewardDayKey = "nextreward";
+}
+
+void DailyRewardController::onStart() {
+    nextRewardDay_ = std::max(0, MathOrbel::saturated(store().whole(nextRewardDayKey)));
+    if (!GlobalTimer::Exist(timerName)) {
+        startNewTimer();
+        if (startFromZeroDayReward) {
+            SetNextRewardDay(0);
+            NextDayTest();
+        }
+        return;
+    }
+    const Seconds absence(GlobalTimer::GetTimeSpanSeconds(GlobalTimer::GetLastTick(timerName),
+                                                          FrameClock::instance().wallTime()));
+    if (absence > period().GetTimeSpan()) {
+        SetNextRewardDay(0);
+        startNewTimer();
+    } else {
+        continueTimer();
+    }
+}
+
+void DailyRewardController::timePassed() {
+    NextDayTest();
+    Q_EMIT timePassEvent();
+    startNewTimer();
+}
+
+void DailyRewardController::ResetData() {
+    GlobalTimer::RemoveTimerPrefs(timerName);
+    SetNextRewardDay(0);
+}
+
+void DailyRewardController::NextDayTest() {
+    rewardDay_ = nextRewardDay_;
+    IncNextRewardDay();
+}
+
+void DailyRewardController::SetNextRewardDay(int day) {
+    nextRewardDay_ = day;
+    store().setWhole(nextRewardDayKey, day);
+}
+
+void DailyRewardController::IncNextRewardDay() {
+    SetNextRewardDay(MathOrbel::saturated(qint64{nextRewardDay_} + 1));
+}
+
+Task DailyRewardGUIController::watch() {
+    co_await waitUntil(DailyRewardController::hasInstance);
+    co_await nextFrame();
+    if (!showOnlyAtStart)
+        connect(&DailyRewardController::Instance(), &DailyTimer::timePassEvent, this,
+                [this] { showIfWaiting(); });
+    showIfWaiting();
+}
+
+void DailyRewardGUIController::showIfWaiting() {
+    if (DailyRewardController::Instance().RewardDay() >= 0)
+        startSequence(after(Seconds(delay), [this] { PopUpsController::CreateWindow(dailyRewardPUPrefab); }));
+}
+
+void DailyRewardLine::onStart() {
+    const DailyRewardController& rewards = DailyRewardController::Instance();
+    const int rewDay = rewards.RewardDay();
+    if (rewDay < 0)
+        return;
+    const int days = std::max(controlledDaysCount, 1);
+    const int today = rewards.repeatingReward ? rewDay % days : std::min(rewDay, days - 1);
+    if (gameDayNumber == today) {
+        currentLine = this;
+        Q_EMIT startCurrentRewardDayEvent();
+    } else if (gameDayNumber < today) {
+        Q_EMIT startOldRewardDayEvent();
+    } else {
+        Q_EMIT startNextRewardDayEvent();
+    }
+    if (rewards.repeatingReward)
+        Q_EMIT updateDayNumberText(QString::number(qint64{rewDay} - today + gameDayNumber + 1));
+}
+
+void DailyRewardLine::Apply() {
+    if (!DailyRewardController::hasInstance() || DailyRewardController::Instance().RewardDay() < 0)
+        return;
+    DailyRewardController::Instance().ApplyReward();
+    Q_EMIT applyRewardEvent();
+}
+
+void DailyRewardLine::CurrentRewardApply() {
+    if (auto* line = qobject_cast<DailyRewardLine*>(currentLine))
+        line->Apply();
+}

@@ -1,0 +1,114 @@
+#include "tests/slots/slot_test.h"
+
+#include "slots/bonus/session_timer.h"
+
+namespace {
+
+class Bonus : public SlotTest {
+protected:
+    /// Starts the app afresh, so long after the last visit began, and opens a machine.
+    void visitAfter(std::chrono::minutes absence) {
+        now_ = now_.addSecs(std::chrono::seconds(absence).count());
+        launch();
+        FrameClock::instance().pinWallTime(now_);
+        openScene("SlotFruits");
+        advance(1.2s);
+    }
+
+    QString today() { return item("today").findChild<Label*>("day")->text(); }
+
+private:
+    QDateTime now_{{2027, 1, 10}, {9, 0}, Qt::UTC};
+};
+
+TEST_F(Bonus, TheStreakSurvivesAlmostADayAwayAndNoMore) {
+    visitAfter(0min);
+    EXPECT_EQ(today(), "Day 1");
+    tap("Collect");
+    tapAndWait("Collect");
+    EXPECT_EQ(wallet(), "10050");
+
+    visitAfter(23h + 59min);
+    EXPECT_FALSE(shown("daily reward"));
+    visitAfter(2min);
+    snapshot("slots-daily-reward");
+    EXPECT_EQ(today(), "Day 2");
+    tapAndWait("Collect");
+    EXPECT_EQ(wallet(), "10150");
+    EXPECT_EQ(store().whole("nextreward"), 2);
+
+    visitAfter(24h + 1min);
+    EXPECT_FALSE(shown("daily reward"));
+    EXPECT_EQ(store().whole("nextreward"), 0);
+}
+
+TEST_F(Bonus, TheRewardsRepeatWeekByWeek) {
+    visitAfter(0min);
+    visitAfter(20h);
+    store().setWhole("nextreward", 9);
+    visitAfter(5h);
+    EXPECT_EQ(today(), "Day 10");
+    tapAndWait("Collect");
+    EXPECT_EQ(wallet(), "10150");
+}
+
+TEST_F(Bonus, TheDailySpinIsOneFreeSpinAndAnUnreadableTimerStartsAgain) {
+    visitAfter(0min);
+    store().setText("dailySpinTimer_endTick", "soon");
+    visitAfter(30h);
+    EXPECT_FALSE(shown("free spins"));
+    visitAfter(30h);
+    snapshot("slots-daily-spin");
+    EXPECT_EQ(text("free spins"), "1");
+    advance(2s);
+    spinTo(Fruit::nothing);
+    advance(5s);
+    EXPECT_EQ(spinsMade(), 1);
+
+    openScene("SlotGems");
+    advance(1s);
+    EXPECT_FALSE(shown("free spins"));
+}
+
+TEST_F(Bonus, OneChestPaysOnce) {
+    openMachine("SlotTemple");
+    spinTo({{7, 1, 2, 3, 4}, {0, 2, 7, 4, 0}, {0, 1, 3, 4, 7}});
+    advance(0.7s);
+    tap("chest 0");
+    EXPECT_EQ(wallet(), "1000.25");
+
+    advance(1s);
+    snapshot("slots-chests");
+    tap("chest 1");
+    tap("chest 2");
+    item<Button>("chest 1").tap();
+    advance(1.1s);
+    snapshot("slots-chest-open");
+    const int coins = text("chest coins 1").remove(',').toInt();
+    EXPECT_THAT(coins, testing::AllOf(testing::Ge(1000), testing::Le(3000)));
+    EXPECT_EQ(text("chest coins 2"), "");
+    advance(1.5s);
+    EXPECT_FALSE(shown("chests"));
+    EXPECT_EQ(wallet(), QString::number(1000 + coins) + ".25");
+}
+
+TEST_F(Bonus, TimersCountDownAndEndOnce) {
+    visitAfter(0min);
+    GlobalTimer stored("test", {0, -3, 75, 0});
+    EXPECT_EQ(stored.RestTime().GetTimeSpan(), 1h);
+
+    SessionTimer session(2.5);
+    std::vector<double> rests;
+    int ends = 0;
+    session.TickRestFullSecondsEvent.add(this, [&](double rest) { rests.push_back(rest); });
+    session.TimePassedEvent.add(this, [&] { ++ends; });
+    session.Update(100);
+    session.Update(150);
+    session.Start();
+    for (const double time : {150.5, 151.2, 152.1, 152.6, 160.0})
+        session.Update(time);
+    EXPECT_THAT(rests, ElementsAre(2.5, 1.5, 0.5));
+    EXPECT_EQ(ends, 1);
+}
+
+} // namespace

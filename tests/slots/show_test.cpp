@@ -1,0 +1,118 @@
+#include "tests/slots/slot_test.h"
+
+namespace {
+
+class Show : public SlotTest {
+protected:
+    /// The numbers of the lines that are drawn.
+    std::vector<int> drawnLines() {
+        std::vector<int> numbers;
+        for (const Ref<LineBehavior>& line : component<LinesController>().Lines()) {
+            const Ref<SlotLineRenderer> renderer = line->find<SlotLineRenderer>();
+            if (renderer && std::ranges::any_of(renderer->findAll<Picture>(),
+                                                [](Picture* part) { return part->isVisible(); }))
+                numbers.push_back(line->number);
+        }
+        return numbers;
+    }
+};
+
+const Window miniWindow{{6, 2, 6}, {4, 5, 1}, {6, 3, 6}};
+
+TEST_F(Show, EachJackpotIsPaidOnceAndStartsAgain) {
+    openMachine("SlotFruits");
+    spinTo(Fruit::nothing);
+    openMachine("SlotFruits");
+    EXPECT_EQ(text("MEGA amount"), "2,001");
+
+    // No line of these windows pays, so the wallet gains the jackpot alone.
+    const struct {
+        QString name;
+        Window window;
+        QString won, start, wallet;
+    } jackPots[] = {{"MINI", miniWindow, "102", "100", "1102.25"},
+                    {"MAXI", {{6, 2, 6}, {6, 5, 1}, {6, 3, 6}}, "303", "300", "1405.25"},
+                    {"MEGA", {{6, 2, 6}, {6, 5, 6}, {6, 3, 6}}, "2004", "2,000", "3409.25"}};
+    for (const auto& jackPot : jackPots) {
+        spinTo(jackPot.window);
+        advance(1.2s);
+        snapshot("slots-jackpot-" + jackPot.name);
+        EXPECT_EQ(text("figure"), jackPot.won);
+        EXPECT_TRUE(shown("jackpot halo"));
+        EXPECT_TRUE(shown("coin"));
+        advance(2s);
+        EXPECT_EQ(text("won amount"), jackPot.start);
+        EXPECT_TRUE(shown("jackpot win"));
+        advance(8s);
+        EXPECT_FALSE(shown("jackpot win"));
+        EXPECT_EQ(wallet(), jackPot.wallet);
+    }
+    spinTo(Fruit::nothing);
+    EXPECT_FALSE(shown("jackpot halo"));
+    EXPECT_EQ(text("MEGA amount"), "2,001");
+}
+
+TEST_F(Show, LeavingDuringAJackpotShowDoesNotKeepItFull) {
+    openMachine("SlotFruits");
+    controls().SetJackPotCount(700, JackPotType::Mini);
+    spinTo(miniWindow);
+    launch();
+    openMachine("SlotFruits");
+    EXPECT_EQ(wallet(), "1701.25");
+    EXPECT_EQ(text("MINI amount"), "100");
+}
+
+TEST_F(Show, SequencedLinesTakeTurnsAndLoop) {
+    openMachine("SlotGems");
+    spinTo({{4, 4, 7, 4, 1}, {0, 1, 2, 3, 0}, {2, 2, 2, 1, 3}});
+    advance(0.1s);
+    snapshot("slots-gems-win");
+    for (const int line : {2, 3, 7, 19, 2}) {
+        EXPECT_THAT(drawnLines(), ElementsAre(line));
+        advance(3.1s);
+    }
+    EXPECT_THAT(log.filter("lineWin : "), SizeIs(4));
+    EXPECT_TRUE(logged("lineWin : Pay: 50 ; FreeSpin: 0 ; PayMult: 1 ; FreeSpinsMult: 1"));
+}
+
+TEST_F(Show, APressDuringTheLoopingShowRestoresEveryTile) {
+    openMachine("SlotTemple");
+    spinTo({{1, 1, 2, 3, 0}, {0, 6, 1, 4, 2}, {3, 2, 4, 1, 5}});
+    advance(4.05s);
+    snapshot("slots-temple-win");
+    EXPECT_THAT(drawnLines(), SizeIs(testing::Gt(5)));
+    EXPECT_THAT(items("win effect"), SizeIs(5));
+    EXPECT_THAT(items("sparkles"), SizeIs(5));
+
+    tap("spin");
+    EXPECT_THAT(drawnLines(), IsEmpty());
+    EXPECT_FALSE(shown("win effect") || shown("sparkles"));
+    for (const Ref<SlotSymbol>& tile : machine().node()->findAll<SlotSymbol>()) {
+        EXPECT_EQ(tile->localScale(), QVector3D(1, 1, 1));
+        EXPECT_TRUE(tile->picture().isActive());
+    }
+}
+
+TEST_F(Show, ABigWinGetsItsMessageAndEndlessShowsLeaveNothingBehind) {
+    openMachine("SlotFruits");
+    spinTo({{1, 2, 3}, {6, 6, 6}, {2, 3, 5}});
+    advance(1.2s);
+    snapshot("slots-big-win");
+    EXPECT_EQ(text("figure"), "2000");
+    EXPECT_THAT(drawnLines(), IsEmpty());
+    advance(2.4s);
+    snapshot("slots-jump");
+    EXPECT_FALSE(shown("big win"));
+    EXPECT_EQ(text("Win"), "2,000");
+
+    const auto objectsAfterARound = [this] {
+        spinTo(Fruit::melonLine);
+        advance(7s);
+        spinTo(Fruit::nothing);
+        return machine().node()->findChildren<QObject*>().size();
+    };
+    const auto objects = objectsAfterARound();
+    EXPECT_EQ(objectsAfterARound(), objects);
+}
+
+} // namespace
