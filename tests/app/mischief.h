@@ -24,6 +24,9 @@ public:
 
 private:
     int below(int count) { return std::uniform_int_distribution(0, count - 1)(random_); }
+    /// The draws for the next reply or event of one name. Requests that are under way together reach the
+    /// server in any order, so they must not share one sequence.
+    std::mt19937 drawsFor(const QString& name);
     QJsonValue oddValue();
     QJsonValue spoil(const QJsonValue& value);
 
@@ -32,6 +35,8 @@ private:
                    const std::function<void()>& drop, bool holdsARequest);
 
     AppDriver& app_;
+    unsigned seed_;
     std::mt19937 random_;
+    QHash<QString, unsigned> turns_;
     int oneIn_ = 1;
 };

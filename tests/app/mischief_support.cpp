@@ -5,6 +5,7 @@
 #include "engine/ui/input.h"
 
 #include <QJsonDocument>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -19,7 +20,7 @@ RefList<T> shownOnStage() {
 
 } // namespace
 
-Mischief::Mischief(AppDriver& app, unsigned seed) : app_(app), random_(seed) {
+Mischief::Mischief(AppDriver& app, unsigned seed) : app_(app), seed_(seed), random_(seed) {
     Random::seed(seed);
     app.server.random.seed(seed);
 }
@@ -53,6 +54,7 @@ void Mischief::garble(int oneIn) {
         // The socket's own transport is left alone; its events are spoilt below.
         if (request.path.startsWith("/socket.io"))
             return respond(response);
+        const QScopedValueRollback ownDraws(random_, drawsFor(request.path));
         const auto deliver = [respond](const QByteArray& body) { respond({.body = body}); };
         const auto drop = [&] {
             respond(below(2) ? sandbox::Response::drop() : sandbox::Response::error(500));
@@ -61,6 +63,7 @@ void Mischief::garble(int oneIn) {
     };
     app_.server.sockets.tamper = [this](const sandbox::SocketServer::Message& message,
                                         const sandbox::SocketServer::Deliver& deliver) {
+        const QScopedValueRollback ownDraws(random_, drawsFor(message.event));
         mishandle(message.text.toUtf8(), [deliver](const QByteArray& text) { deliver(text); }, [] {}, false);
     };
 }
@@ -69,6 +72,11 @@ void Mischief::stopGarbling() {
     app_.server.sockets.tamper = {};
     if (std::exchange(app_.server.web.tamper, {}))
         app_.advance(longestDelay);
+}
+
+std::mt19937 Mischief::drawsFor(const QString& name) {
+    std::seed_seq parts{seed_, unsigned{qChecksum(name.toUtf8())}, ++turns_[name]};
+    return std::mt19937(parts);
 }
 
 void Mischief::mishandle(const QByteArray& text, std::function<void(const QByteArray&)> deliver,
