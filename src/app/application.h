@@ -3,7 +3,7 @@
 #include "engine/engine.h"
 #include "foundation/config/build_settings.h"
 
-/// The whole app, standing on its splash. Whoever makes it shows its window and steps its frames.
+/// The whole app, standing on its splash. Whoever makes it runs its engine, or steps it.
 class Application {
 public:
     Application(BuildSettings settings, const EngineOptions& options);

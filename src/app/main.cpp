@@ -64,10 +64,6 @@ int main(int argc, char* argv[]) {
     Application app(settings, {.dataDir = parser.value(dataDir)});
     if (parser.isSet(scene))
         SceneManager::instance().load(parser.value(scene));
-    QObject::connect(
-        &app.engine().window(), &QQuickWindow::frameSwapped, &gui, [] { Log::info("First frame"); },
-        Qt::SingleShotConnection);
-    app.engine().window().show();
     app.engine().run();
     return QGuiApplication::exec();
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlContext>
+#include <QThreadPool>
 
 namespace {
 
@@ -46,13 +47,20 @@ Engine::~Engine() {
         for (Node* node : layer->findChildren<Node*>(Qt::FindDirectChildrenOnly))
             world_.destroyNow(*node);
     }
+    // Art that is still being painted uses the fonts, which go with the application object.
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 void Engine::run() {
     connect(&frameTimer_, &QTimer::timeout, this, &Engine::stepRealTime);
     frameTimer_.setTimerType(Qt::PreciseTimer);
-    frameTimer_.start(frameInterval);
-    sinceLastFrame_.start();
+    const auto begin = [this] {
+        Log::info("First frame");
+        frameTimer_.start(frameInterval);
+        sinceLastFrame_.start();
+    };
+    connect(&window_, &QQuickWindow::frameSwapped, this, begin, Qt::SingleShotConnection);
+    window_.show();
 }
 
 void Engine::stepRealTime() {

@@ -36,7 +36,7 @@ public:
     QQuickWindow& window() { return window_; }
     QQmlEngine& qml() { return qml_; }
 
-    /// Steps frames in real time from now on.
+    /// Shows the window, and steps frames in real time once it has been drawn.
     void run();
     void step(Seconds delta);
 

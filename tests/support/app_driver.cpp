@@ -260,6 +260,8 @@ QString AppDriver::toast() const {
 
 void AppDriver::render() {
     const QScopedValueRollback allow(rendering_, true);
+    // Without this, a frame in which nothing changed is drawn but never waited for.
+    window().update();
     QEvent update(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&window(), &update);
 }

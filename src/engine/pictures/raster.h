@@ -3,6 +3,7 @@
 #include "engine/pictures/sprite.h"
 
 #include <QColor>
+#include <QSemaphore>
 
 /// How a sprite is to be turned into pixels.
 struct RasterRequest {
@@ -16,5 +17,26 @@ struct RasterRequest {
     bool opaque = false;
 };
 
-/// Equal requests share one image for as long as it is in the cache.
-QImage rasterize(const RasterRequest& request);
+/// A sprite's pixels. They are painted on Qt's thread pool, a large picture in several bands, so that all the
+/// art of a new scene is painted side by side.
+class Raster {
+public:
+    /// Returns at once. Equal requests share one raster for as long as it is in the cache.
+    static std::shared_ptr<const Raster> of(const RasterRequest& request);
+
+    /// Waits until they are painted.
+    const QImage& pixels() const;
+
+private:
+    explicit Raster(const RasterRequest& request);
+
+    void paintBand(int band) const;
+
+    RasterRequest request_;
+    /// Where the whole sprite lies, which is beyond the image's edges when it is cropped.
+    QRectF area_;
+    QImage image_;
+    uchar* bits_;
+    int bands_;
+    mutable QSemaphore paintedBands_;
+};

@@ -1,10 +1,11 @@
 #include "engine/pictures/sprite.h"
 
 #include <QBuffer>
-#include <QCache>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -12,13 +13,16 @@ constexpr int maxSide = 16384;
 constexpr qint64 maxPixels = 64'000'000;
 // A camera's photo is kept no larger than any screen shows it.
 constexpr int maxKeptSide = 2048;
-constexpr int maxParsedDrawings = 16;
 
-QSvgRenderer& drawing(const QString& artPath) {
-    static QCache<QString, QSvgRenderer> parsed(maxParsedDrawings);
-    if (!parsed.contains(artPath))
-        parsed.insert(artPath, new QSvgRenderer(":/" + artPath));
-    return *parsed[artPath];
+/// Reads only the opening tag, since the whole drawing is parsed later and elsewhere.
+QSizeF viewBoxSize(const QString& artPath) {
+    QFile file(":/" + artPath);
+    if (!file.open(QIODevice::ReadOnly))
+        qWarning("There is no art %s", qUtf8Printable(artPath));
+    QXmlStreamReader xml(&file);
+    xml.readNextStartElement();
+    const QStringList box = xml.attributes().value("viewBox").toString().split(' ');
+    return {box.value(2).toDouble(), box.value(3).toDouble()};
 }
 
 } // namespace
@@ -56,13 +60,13 @@ QSizeF Sprite::size() const {
         return pixels_.size();
     static QHash<QString, QSizeF> sizes;
     if (!sizes.contains(artPath_))
-        sizes.insert(artPath_, drawing(artPath_).viewBoxF().size());
+        sizes.insert(artPath_, viewBoxSize(artPath_));
     return sizes[artPath_];
 }
 
 void Sprite::paint(QPainter& painter, const QRectF& area) const {
     if (!artPath_.isEmpty()) {
-        drawing(artPath_).render(&painter, area);
+        QSvgRenderer(":/" + artPath_).render(&painter, area);
     } else if (area.width() < pixels_.width()) {
         // The painter's own scaling skips pixels when it shrinks.
         const QSize size = area.size().toSize().expandedTo({1, 1});

@@ -27,7 +27,7 @@ public:
     QString key() const { return artPath_.isEmpty() ? QString::number(pixels_.cacheKey()) : artPath_; }
 
     QSizeF size() const;
-    /// Paints the whole picture, stretched over `area`.
+    /// Paints the whole picture, stretched over `area`. Any thread may call it.
     void paint(QPainter& painter, const QRectF& area) const;
     /// The picture at its own size.
     QImage toImage() const;

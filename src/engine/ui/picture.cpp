@@ -47,7 +47,7 @@ void Picture::geometryChange(const QRectF& now, const QRectF& before) {
 
 void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
     Node::itemChange(change, data);
-    if (change == ItemVisibleHasChanged && data.boolValue && raster_.isNull())
+    if (change == ItemVisibleHasChanged && data.boolValue && !raster_)
         polish();
 }
 
@@ -65,19 +65,19 @@ void Picture::updatePolish() {
     if (isVisible() && sprite() && !size().isEmpty()) {
         const double scale = Stage::instance().pixelScale() * resolution();
         const QSize pixels = (paintedArea().size() * scale).toSize();
-        raster_ = rasterize({.sprite = sprite(),
-                             .size = pixels.expandedTo({1, 1}).boundedTo({maxRasterSide, maxRasterSide}),
-                             .crop = fit() == Cover,
-                             .tint = color(),
-                             .cornerRadius = radius() * scale,
-                             .opaque = opaque()});
+        raster_ = Raster::of({.sprite = sprite(),
+                              .size = pixels.expandedTo({1, 1}).boundedTo({maxRasterSide, maxRasterSide}),
+                              .crop = fit() == Cover,
+                              .tint = color(),
+                              .cornerRadius = radius() * scale,
+                              .opaque = opaque()});
     }
     update();
 }
 
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const double fill = std::min(fillAmount(), 1.0);
-    if (raster_.isNull() || fill <= 0) {
+    if (!raster_ || fill <= 0) {
         delete old;
         return nullptr;
     }
@@ -87,14 +87,15 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (isNew)
         node->image = window()->createImageNode();
 
-    auto texture = sharedTexture(*window(), raster_);
+    const QImage& pixels = raster_->pixels();
+    auto texture = sharedTexture(*window(), pixels);
     node->image->setTexture(texture.get());
     node->texture = std::move(texture);
 
     QRectF area = paintedArea();
     area.setWidth(area.width() * fill);
     node->image->setRect(area);
-    node->image->setSourceRect(0, 0, raster_.width() * fill, raster_.height());
+    node->image->setSourceRect(0, 0, pixels.width() * fill, pixels.height());
     node->image->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
     if (isNew)
         node->appendChildNode(node->image);

@@ -3,6 +3,8 @@
 #include "engine/pictures/sprite.h"
 #include "engine/scene/node.h"
 
+class Raster;
+
 /// Shows a sprite. Art is drawn when it is first seen, at the size that it has on the screen.
 class Picture : public Node {
     Q_OBJECT
@@ -44,5 +46,5 @@ protected:
 private:
     QRectF paintedArea() const;
 
-    QImage raster_;
+    std::shared_ptr<const Raster> raster_;
 };
