@@ -1,6 +1,7 @@
 #include "account/auth_manager.h"
 
 #include "engine/device/device.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/time/tween.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/net/api_manager.h"
@@ -27,6 +28,15 @@ void captureReferralCode() {
     const QString clipboard = Device::instance().clipboardText();
     if (const qsizetype at = clipboard.lastIndexOf(mark); at >= 0)
         store().setText(Key::capturedReferral, clipboard.mid(at + mark.size()));
+}
+
+/// A player who is found signed in elsewhere comes here with no sign-out, so their details are still stored.
+void forgetPreviousUser() {
+    for (const QString& key :
+         {Key::name, Key::profilePic, Key::mobile, Key::email, Key::myEmail, Key::wallet, Key::bonus,
+          Key::winning, Key::unutilized, Key::referralCode, Key::passbookPic, Key::aadhaarPic, Key::panPic})
+        store().remove(key);
+    SpriteManager::Instance().forgetUser();
 }
 
 } // namespace
@@ -73,8 +83,7 @@ Task AuthManager::LogInId(QString password, QString mobile) {
     }
 
     const UserDatum& user = reply.user_data.at(0);
-    store().setText(Key::id, user.id);
-    Configuration::SetToken(user.token);
+    storeIdentity(user.id, user.token);
     store().setText(Key::wallet, user.wallet);
     store().setText(Key::profilePic, user.profile_pic);
     store().setText(Key::name, user.name);
@@ -113,13 +122,15 @@ Task AuthManager::GuestLogin() {
         co_return;
     }
     ImageUtil::Instance().isGuest = true;
-    storeIdentity(reply);
+    storeIdentity(reply.user_id, reply.token);
     SceneLoader::Instance().LoadScene(SceneName::home);
 }
 
-void AuthManager::storeIdentity(const newSignUpOutputs& registration) {
-    store().setText(Key::id, registration.user_id);
-    Configuration::SetToken(registration.token);
+void AuthManager::storeIdentity(const QString& id, const QString& token) {
+    if (id != Configuration::GetId())
+        forgetPreviousUser();
+    store().setText(Key::id, id);
+    Configuration::SetToken(token);
     store().flush();
 }
 
@@ -158,6 +169,10 @@ void AuthManager::OnClickPrivacyAndPolicy() {
 
 void AuthManager::CommingSoon() {
     CommonUtil::ShowToast("Comming Soon");
+}
+
+void AuthManager::ShowHomePage() {
+    SceneManager::instance().load("OPTHomePage");
 }
 
 void AuthManager::openwebview(const QString& url) {

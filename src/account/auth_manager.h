@@ -50,6 +50,8 @@ public:
     Q_INVOKABLE void OpenTurmCondition();
     Q_INVOKABLE void OnClickPrivacyAndPolicy();
     Q_INVOKABLE void CommingSoon();
+    /// The entry of another lobby, which this build does not hold.
+    Q_INVOKABLE void ShowHomePage();
 
 private:
     void onCreate() override;
@@ -64,7 +66,7 @@ private:
     Task UpdatePassword(QString mobileno);
     Task ResetPassword();
 
-    static void storeIdentity(const newSignUpOutputs& registration);
+    static void storeIdentity(const QString& id, const QString& token);
     static void openwebview(const QString& url);
 
     // The sign-up form as it was at its last tap, kept for the registration that follows the code.

@@ -73,7 +73,7 @@ Task AuthManager::PostSignup(QString otp) {
 
     SceneLoader::Instance().LoadScene(SceneName::home);
     SignUpDetail->Clear();
-    storeIdentity(SignUpOutput);
+    storeIdentity(SignUpOutput.user_id, SignUpOutput.token);
     for (const Ref<Node>& panel : {LogInDetail->LogInPnl, SignUpDetail->SignUpPnl, SignUpDetail->OtpPanel})
         panel->setActive(false);
     CommonUtil::ShowToast("Registered Successfully");

@@ -127,6 +127,19 @@ TEST_F(Login, AGuestIsStoredOnlyWhenAccepted) {
     waitForScene("HomePage");
 }
 
+TEST_F(Login, ANewAccountNeverShowsTheBalanceOfTheOneBeforeIt) {
+    signIn().set("token", "another device's");
+    launch();
+    waitForScene("LoginRegister");
+    ASSERT_EQ(Configuration::GetWallet(), "10000.00");
+
+    server.web.hold("/api/User/profile");
+    tap("Play as Guest");
+    waitForScene("HomePage");
+    EXPECT_EQ(text("wallet"), "");
+    EXPECT_EQ(text("player name"), "");
+}
+
 TEST_F(Login, SignUpCarriesTheReferralCodeFromTheClipboard) {
     phone.clipboard = "Join me - it's fun: https://a-b.example/?ref=777-PLAY0001";
     openLoginWithAccount();

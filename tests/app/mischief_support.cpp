@@ -24,7 +24,9 @@ Mischief::Mischief(AppDriver& app, unsigned seed) : app_(app), random_(seed) {
 }
 
 void Mischief::poke() {
-    const RefList<Button> buttons = shownOnStage<Button>();
+    // The slot machines' keys are no buttons, but they have names.
+    RefList<Node> buttons = shownOnStage<Node>();
+    std::erase_if(buttons, [](Node* node) { return !qobject_cast<Button*>(node) && node->name().isEmpty(); });
     const RefList<Input> inputs = shownOnStage<Input>();
     const int choice = below(20);
     if (choice == 0) {

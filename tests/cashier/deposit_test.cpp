@@ -81,8 +81,9 @@ TEST_F(Deposit, ACustomAmountIsCheckedAgainWhenItIsOrdered) {
 
     type("custom amount", "250");
     tapAndWait("Continue");
-    // The field still has the keyboard.
-    press(Qt::Key_X);
+    press(Qt::Key_0);
+    EXPECT_EQ(text("custom amount"), "250") << "the covered field must not keep the keyboard";
+    item("custom amount").setProperty("text", "250x");
     tapAndWait("UPI App");
     EXPECT_THAT(requests(gatewayPath), IsEmpty());
 
@@ -142,6 +143,21 @@ TEST_F(Deposit, ByUsdtTransfer) {
     EXPECT_THAT(lastRequest(proofPath).fieldNames(),
                 ElementsAre("utr", "user_id", "price", "ss_image", "token", "type"));
     expectCreditedInTheLobby("10100.00", "(+100)");
+}
+
+TEST_F(Deposit, TheUsdtPanelNeverReopensOnAnOldList) {
+    choosePlan("100");
+    tapAndWait("USDT");
+    server.web.hold(proofPath);
+    tap("Send Proof");
+    tap("My Deposits");
+    server.web.release(proofPath);
+    settle();
+
+    tapAndWait("Pay Now");
+    tapAndWait("USDT");
+    EXPECT_TRUE(shown("reference"));
+    EXPECT_FALSE(shown("deposits"));
 }
 
 TEST_F(Deposit, ByCryptoGatewayWithACodeThatScans) {

@@ -64,6 +64,14 @@ TEST_F(Cashier, AnUnansweredWithdrawalBlocksOnlyUntilTheNextShowing) {
     EXPECT_THAT(requests(path), SizeIs(3));
 }
 
+TEST_F(Cashier, TheBalanceFromBeforeAWithdrawalIsNeverShownAgain) {
+    tapAndWait("Withdraw");
+    tapAndWait("500");
+    server.web.script("/api/Redeem/list", sandbox::Response::drop());
+    tapAndWait("Withdraw");
+    EXPECT_EQ(text("Total balance"), "--");
+}
+
 TEST_F(Cashier, TheStatementShowsOnlyItsOwnShowingsReply) {
     const QString path = "/api/User/getStatement";
     server.web.hold(path);

@@ -31,6 +31,27 @@ TEST_F(SideScreens, NotificationsAreListedAndShowTheirPictures) {
     EXPECT_TRUE(shown("no notifications"));
 }
 
+TEST_F(SideScreens, AReplyForAClosedPopUpDisturbsNoOther) {
+    const QString collectPath = "/api/User/collect_welcome_bonus";
+    const QString picturePath = "/uploads/images/banner_bonus.png";
+    openLobby();
+    server.web.hold(collectPath);
+    server.web.hold(picturePath);
+    tapAndWait("Bonus");
+    tap("Collect");
+    tapAndWait("close");
+    tapAndWait("notifications");
+    tap("notification 2");
+    tapAndWait("close");
+
+    tapAndWait("notifications");
+    server.web.release(collectPath);
+    server.web.release(picturePath);
+    settle();
+    EXPECT_TRUE(shown("Blackin"));
+    EXPECT_FALSE(shown("pop-up picture"));
+}
+
 TEST_F(SideScreens, ATicketCarriesItsOwnScreenshot) {
     openLobby();
     tapAndWait("Support");

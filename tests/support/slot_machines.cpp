@@ -5,14 +5,21 @@
 
 namespace {
 
-/// Collects a reward or picks a chest, when a window waits for that.
-void answerWindows(AppDriver& app) {
-    if (GuiController::Instance().HasNoPopUp())
-        return;
-    for (const char* answer : {"Collect", "chest 1"}) {
-        if (app.shown(answer))
-            app.item<Button>(answer).tap();
-    }
+/// Answers every window that opens, until the machine has stood still for a moment.
+void playUntilIdle(AppDriver& app) {
+    constexpr Seconds moment = 0.5s;
+    const SlotController& machine = *SlotController::CurrentSlot;
+    app.advanceUntil(
+        [&] {
+            app.advance(moment);
+            for (const char* answer : {"chest 1", "Collect", "Close"}) {
+                if (app.shown(answer))
+                    app.tap(answer);
+            }
+            return !machine.isSpinning() && !machine.controls->HasFreeSpin() &&
+                   GuiController::Instance().HasNoPopUp();
+        },
+        600s);
 }
 
 } // namespace
@@ -22,16 +29,11 @@ QStringList slotMachines() {
 }
 
 void playSpin(AppDriver& app) {
-    constexpr Seconds longestRunOfFreeSpins = 1h;
-    SlotController& machine = *SlotController::CurrentSlot;
-    machine.SpinPress();
-    app.advanceUntil(
-        [&] {
-            answerWindows(app);
-            return !machine.isSpinning() && !machine.controls->HasFreeSpin() &&
-                   GuiController::Instance().HasNoPopUp();
-        },
-        longestRunOfFreeSpins);
-    // A player looks at a win for a moment.
-    app.advance(1s);
+    // A tap may land on a window that is still fading in or out.
+    app.advanceUntil([&app] {
+        playUntilIdle(app);
+        app.tap("spin");
+        return SlotController::CurrentSlot->isSpinning();
+    });
+    playUntilIdle(app);
 }

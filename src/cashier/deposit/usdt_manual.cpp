@@ -22,6 +22,7 @@ QString dollarText(int rupees) {
 } // namespace
 
 void USDTManual::onEnable() {
+    historypanel->setActive(false);
     SS_IMG->setSprite({});
     Ss_logo->setActive(true);
     SpriteManager::Instance().base64forimgeforusdt.clear();

@@ -15,6 +15,9 @@ const QString setOption = "0";
 Task WithdrawManager::showPanel() {
     withdrawal_.reset();
     custominput->clear();
+    // The last showing's balances must not stand while the options are awaited, or when they never come.
+    for (const Ref<Label>& balance : {total, bonus, winning_wallet, unutilized_wallet})
+        balance->setText(noFigure);
     co_await ShowWithdrawAPI();
     total->setText(Configuration::GetWallet());
     bonus->setText(Configuration::GetBonus());
@@ -61,8 +64,7 @@ Task WithdrawManager::withdraw(QString path, Form form) {
     const auto reply =
         co_await APIManager::Instance().Post<messageprint>(Configuration::APIUrl() + path, form);
     CommonUtil::ShowToast(reply.message);
-    if (panel->isActive())
-        PopUpUtil::ButtonCancel(*panel);
+    PopUpUtil::ButtonCancel(*panel);
     if (reply.code == ReplyCode::Ok)
         profile->startSequence(profile->UpdateWallet());
 

@@ -72,10 +72,10 @@ Async<int> SpriteManager::UpdateData(QString id, QString token) {
     co_return reply.code;
 }
 
-Task SpriteManager::DownloadProfileImage() {
+Task SpriteManager::DownloadProfileImage(QString fileName) {
     const SignIn signIn;
-    const Sprite picture = co_await ImageUtil::Instance().GetSpriteFromURLAsync(
-        Configuration::ProfileImage() + Configuration::GetProfilePic());
+    const Sprite picture =
+        co_await ImageUtil::Instance().GetSpriteFromURLAsync(Configuration::ProfileImage() + fileName);
     if (signIn.isCurrent())
         profile_image = picture;
 }

@@ -3,6 +3,7 @@
 #include "engine/net/form.h"
 #include "engine/pictures/sprite.h"
 #include "engine/scene/single_instance.h"
+#include "foundation/config/configuration.h"
 #include "foundation/net/records.h"
 
 /// The form of a profile request.
@@ -42,7 +43,7 @@ public:
     void SetProfile();
     /// Requests the profile and its pictures, and yields the reply's code. It writes no settings key.
     Async<int> UpdateData(QString id, QString token);
-    Task DownloadProfileImage();
+    Task DownloadProfileImage(QString fileName = Configuration::GetProfilePic());
     Task GetBannerImage(QString name);
     Task PostUserSetting(QString url);
 

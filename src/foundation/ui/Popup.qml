@@ -18,6 +18,8 @@ Panel {
     width: 1040
     height: 640
     active: false
+    // Takes the keyboard from the field that it covers, which could otherwise be edited unseen.
+    onVisibleChanged: focus = visible
 
     data: [
         Shade { z: -1; active: true; color: root.shaded ? Theme.shade : "transparent" },

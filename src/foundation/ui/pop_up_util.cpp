@@ -42,6 +42,9 @@ void PopUpUtil::ButtonClick(Node& panel) {
 }
 
 void PopUpUtil::ButtonCancel(Node& panel) {
+    // A late reply may close a panel that the player has left; by now the backdrop can be another's.
+    if (!panel.isActive())
+        return;
     showBackdrop(false, "Found inactive object False: ");
     const QVector3D restScale = beginAnimation(panel);
     tween::scale(&panel, 0, shrinkTime).ease(Ease::InBack).onComplete(&panel, [&panel, restScale] {

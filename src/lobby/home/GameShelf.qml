@@ -25,6 +25,21 @@ Node {
     }
     component Tile: GameTile { selection: root.selection }
 
+    component SlotTile: Tile {
+        id: machine
+        property string folder
+        property string topper
+        property var symbols
+
+        figures: [
+            Picture { x: 72; y: 6; width: 96; height: 96; source: machine.folder + machine.topper + ".svg" },
+            Repeater {
+                model: machine.symbols
+                Picture { x: 26 + index * 64.5; y: 110; width: 59; height: 59; source: machine.folder + modelData + ".svg" }
+            }
+        ]
+    }
+
     SelectGamesMenu { id: menu; images: root.tabs.map(tab => tab.marker) }
 
     Row {
@@ -46,13 +61,32 @@ Node {
             width: root.width
             columns: 4
             spacing: 14
-            Tile { id: dragonTiger; text: "Dragon Tiger"; scene: "DragonTiger"; art: "dragon_tiger"; live: true }
+            Tile {
+                id: dragonTiger
+                text: "Dragon Tiger"; scene: "DragonTiger"; art: "dragon_tiger"; live: true
+                figures: [
+                    Picture { x: 2; y: 38; width: 142; height: 142; source: "tables/dragon_tiger/art/dragon.svg" },
+                    Picture { x: 116; y: 66; width: 122; height: 122; source: "tables/dragon_tiger/art/tiger.svg" }
+                ]
+            }
             Tile { id: andarBahar; text: "Andar Bahar Plus"; scene: "AndarBaharPlus"; art: "andar_bahar"; live: true }
             Tile { id: roulette; text: "Roulette"; scene: "Roulette"; art: "roulette"; live: true }
             Tile { id: threeWheel; text: "Three Wheel"; scene: "ThreeWheel"; art: "three_wheel"; live: true }
-            Tile { id: fruits; text: "Fruit Slots"; scene: "SlotFruits"; art: "slot_fruits" }
-            Tile { id: gems; text: "Gem Slots"; scene: "SlotGems"; art: "slot_gems" }
-            Tile { id: temple; text: "Temple Slots"; scene: "SlotTemple"; art: "slot_temple" }
+            SlotTile {
+                id: fruits
+                text: "Fruit Slots"; scene: "SlotFruits"; art: "slot_fruits"
+                folder: "slots/games/fruits/"; topper: "cherry"; symbols: ["seven", "seven", "seven"]
+            }
+            SlotTile {
+                id: gems
+                text: "Gem Slots"; scene: "SlotGems"; art: "slot_gems"
+                folder: "slots/games/gems/"; topper: "diamond"; symbols: ["ruby", "emerald", "sapphire"]
+            }
+            SlotTile {
+                id: temple
+                text: "Temple Slots"; scene: "SlotTemple"; art: "slot_temple"
+                folder: "slots/games/temple/"; topper: "mask"; symbols: ["lotus", "lamp", "feather"]
+            }
             Tile { id: pointRummy; text: "Point Rummy"; art: "point_rummy" }
             Tile { id: poolRummy; text: "Pool Rummy"; art: "pool_rummy" }
             Tile { id: headTail; text: "Head & Tail"; art: "head_tail" }

@@ -10,6 +10,8 @@ ButtonBase {
     property string scene
     property string art
     property bool live: false
+    // The game's own art, laid over the tile's as if on a square of 240.
+    property alias figures: figures.data
 
     objectName: scene
     width: (parent.width - (parent.columns - 1) * parent.spacing) / parent.columns
@@ -18,6 +20,7 @@ ButtonBase {
     onTapped: scene ? selection.loadscenebyname(scene) : selection.ShowComingSoon()
 
     Picture { anchors.fill: parent; source: "lobby/art/" + root.art + ".svg"; radius: 18; opacity: root.scene ? 1 : 0.6 }
+    Item { id: figures; scale: root.width / 240; transformOrigin: Item.TopLeft }
     Rectangle { anchors.fill: parent; radius: 18; color: "transparent"; border { color: root.scene ? Theme.gold : Theme.line; width: 2 } }
     Label {
         x: 8

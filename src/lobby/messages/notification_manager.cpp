@@ -7,7 +7,7 @@
 
 void NotificationManager::onCreate() {
     connect(list, &RowList::rowTapped, this,
-            [this](int row) { guarded([&] { startStep(GetImage(notifications_.at(row).image)); }); });
+            [this](int row) { guarded([&] { startSequence(GetImage(notifications_.at(row).image)); }); });
 }
 
 Task NotificationManager::listNotifications() {

@@ -128,6 +128,10 @@ Task Profile::PostUserSetting(QString url) {
     SetKYCDetails();
 }
 
+Task Profile::GetProfileImage(const QString& profile_pic) {
+    return SpriteManager::Instance().DownloadProfileImage(profile_pic);
+}
+
 void Profile::ShowGames(int selected) {
     const std::array tabs{&allgames, &rummygames, &smallgames, &roulettegames, &coingames, &Slotgames};
     if (selected < 0 || selected >= std::ssize(tabs)) {

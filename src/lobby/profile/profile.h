@@ -85,6 +85,7 @@ public:
     Q_INVOKABLE void UpdateWalletButton();
     /// Refreshes the stored balances and the header. The caller starts it on a component of its choice.
     Task UpdateWallet();
+    static Task GetProfileImage(const QString& profile_pic);
     Q_INVOKABLE void logout();
     Q_INVOKABLE void LogoutFromGame() { logout(); }
     Q_INVOKABLE void PopUpPanelOpen(Node* obj);
