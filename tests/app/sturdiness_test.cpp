@@ -1,9 +1,11 @@
 #include "tests/support/app_test.h"
 
+#include "engine/core/random.h"
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/text/money.h"
 #include "tests/app/mischief.h"
 #include "tests/support/live_tables.h"
+#include "tests/support/slot_machines.h"
 
 namespace {
 
@@ -87,5 +89,20 @@ TEST_P(SturdyTable, PlaysAGoodRoundAfterGarbledOnes) {
 INSTANTIATE_TEST_SUITE_P(Every, SturdyTable,
                          testing::Values("DragonTiger", "AndarBaharPlus", "Roulette", "ThreeWheel"),
                          nameOfParameter);
+
+class SturdyMachine : public Sturdy {};
+
+TEST_P(SturdyMachine, PlaysOnThroughWhateverItsSpinsBring) {
+    constexpr int spins = 60;
+    Random::seed(seed());
+    frameTime = 0.25s;
+    openScene(GetParam());
+    for (int spin = 0; spin < spins; ++spin)
+        playSpin(*this);
+    EXPECT_GE(log.filter("Spins count from game start").size(), spins);
+    EXPECT_FALSE(logged("Step failed"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, SturdyMachine, testing::ValuesIn(slotMachines()), nameOfParameter);
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "slots/machine/rng.h"
 #include "slots/pays/win_rules.h"
 #include "tests/support/app_test.h"
+#include "tests/support/programs.h"
 
-#include <QProcess>
 #include <QTemporaryFile>
 
 namespace {
@@ -78,10 +78,9 @@ TEST(Rules, StopPositionsAreUniformAndIndependent) {
 }
 
 QString runTool(const QStringList& arguments) {
-    QProcess tool;
-    tool.start(PROGRAMS_DIR "/parlour-slots", arguments);
-    tool.waitForFinished(-1);
-    return tool.exitCode() == 0 ? tool.readAllStandardOutput() : "failed: " + tool.readAllStandardError();
+    Program tool("parlour-slots", arguments);
+    tool.finish();
+    return tool.output();
 }
 
 double returnIn(const QString& report) {
@@ -93,6 +92,8 @@ TEST(DesignTool, ReportsTheReturnOfAMachineAndOfAChangedPayTable) {
     EXPECT_GE(asShipped, 90);
     EXPECT_LE(asShipped, 97);
 
+    const QString shippedTable = runTool({"json", "SlotFruits"}).split('\n').filter("payMult").value(0);
+    ASSERT_FALSE(shippedTable.isEmpty());
     const auto runWith = [](const QString& report, const QByteArray& payTable) {
         QTemporaryFile file;
         file.open();
@@ -100,8 +101,7 @@ TEST(DesignTool, ReportsTheReturnOfAMachineAndOfAChangedPayTable) {
         file.close();
         return runTool({report, "SlotFruits", "--pay-table", file.fileName()});
     };
-    EXPECT_EQ(returnIn(runWith("simulate", runTool({"json", "SlotFruits"}).section('\n', 0, 0).toUtf8())),
-              asShipped);
+    EXPECT_EQ(returnIn(runWith("simulate", shippedTable.toUtf8())), asShipped);
     // Five cherries among the 24 stops of the first reel.
     EXPECT_EQ(returnIn(runWith("statistics", R"({"list": [{"line": [0], "pay": 24}]})")), 500);
     EXPECT_TRUE(runWith("statistics", R"({"list": [{"line": [70]}]})").contains("There is no symbol 70"));
