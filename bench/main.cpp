@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/ui/button.h"
 #include "foundation/config/configuration.h"
+#include "slots/machine/slot_controller.h"
 #include "tests/support/live_tables.h"
 #include "tests/support/programs.h"
 #include "tests/support/slot_machines.h"
@@ -151,6 +152,14 @@ void measureFrames(TimedApp& app) {
                 playSpin(app);
         });
     }
+
+    // With one symbol on every strip, all of the last machine's 243 lines win.
+    for (const Ref<SlotGroupBehavior>& reel : SlotController::CurrentSlot->reels())
+        reel->symbOrder.fill(0);
+    measure("243-line win", [&] {
+        playSpin(app);
+        app.advance(10s);
+    });
     report("logic_p99_ms", logic, 2);
     report("frame_p99_ms", whole, 16.7);
 }
