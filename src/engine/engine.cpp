@@ -5,6 +5,8 @@
 #include <QQmlContext>
 #include <QThreadPool>
 
+#include <malloc.h>
+
 namespace {
 
 constexpr std::chrono::milliseconds frameInterval = 16ms;
@@ -25,6 +27,11 @@ Engine::Engine(const EngineOptions& options, std::vector<SceneEntry> scenes)
       audio_(options.audio),
       device_(options.makeDevice(window_, qml_)),
       scenes_(qml_, std::move(scenes)) {
+#ifdef __GLIBC__
+    // Left to itself, glibc soon serves pictures from its heap and keeps their memory when their scene has
+    // gone.
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+#endif
     qml_.addImportPath("qrc:/qt/qml");
     qml_.rootContext()->setContextProperties(
         {{"stage", QVariant::fromValue(&stage_)}, {"toast", QVariant::fromValue(&toast_)}});

@@ -94,7 +94,6 @@ class SturdyMachine : public Sturdy {};
 
 TEST_P(SturdyMachine, PlaysOnThroughWhateverItsSpinsBring) {
     constexpr int spins = 60;
-    Random::seed(seed());
     frameTime = 0.25s;
     openScene(GetParam());
     for (int spin = 0; spin < spins; ++spin)

@@ -23,7 +23,7 @@ SlotMachine {
         [1, 7, 2, 5, 5, 0, 2, 4, 6, 0, 3, 2, 1, 2, 4, 0, 3, 1, 3, 0, 5, 1, 4],
         [1, 2, 3, 5, 4, 0, 1, 0, 2, 3, 0, 5, 5, 2, 1, 4, 2, 4, 3, 7, 1, 0]
     ]
-    lines.slotLineRendererPrefab: GradientLineRenderer { lineWidth: 16; gradient: ["white", "#c0ffe9b0", "#40ffc060", "#00ffa030"]; LineCreator {} }
+    lines.slotLineRendererPrefab: GradientLineRenderer { lineWidth: 10; gradient: ["white", "#d0ffe9b0", "#00ffa030"]; LineCreator {} }
 
     machine {
         slotIcons: [
