@@ -5,7 +5,7 @@ import Parlour.Foundation
 // Draws the engine's toast at the foot of the screen. Taps pass through it.
 Node {
     objectName: "toast"
-    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 108 }
+    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
     width: words.width + 56
     height: words.height + 28
     z: 100
