@@ -24,7 +24,7 @@ Database::Database(Clock& clock, QString file) : clock_(clock), file_(std::move(
         return;
     const QJsonObject tables = QJsonDocument::fromJson(saved.readAll()).object();
     for (const QString& table : tables.keys()) {
-        for (const QJsonValue& entry : tables[table].toArray()) {
+        for (const QJsonValue entry : tables[table].toArray()) {
             Row& row = tables_[table].emplace_back();
             for (const QString& column : entry.toObject().keys())
                 row.set(column, entry[column].toString());

@@ -1,11 +1,11 @@
 #include "engine/engine.h"
 
+#include "engine/core/memory.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QThreadPool>
-
-#include <malloc.h>
 
 namespace {
 
@@ -27,11 +27,7 @@ Engine::Engine(const EngineOptions& options, std::vector<SceneEntry> scenes)
       audio_(options.audio),
       device_(options.makeDevice(window_, qml_)),
       scenes_(qml_, std::move(scenes)) {
-#ifdef __GLIBC__
-    // Left to itself, glibc soon serves pictures from its heap and keeps their memory when their scene has
-    // gone.
-    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
-#endif
+    Memory::keepLargeBlocksApart();
     qml_.addImportPath("qrc:/qt/qml");
     qml_.rootContext()->setContextProperties(
         {{"stage", QVariant::fromValue(&stage_)}, {"toast", QVariant::fromValue(&toast_)}});

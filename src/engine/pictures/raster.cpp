@@ -54,7 +54,10 @@ std::shared_ptr<const Raster> Raster::of(const RasterRequest& request) {
     Shared raster(new Raster(request));
     for (int band = 0; band < raster->bands_; ++band)
         QThreadPool::globalInstance()->start([raster, band] { raster->paintBand(band); });
-    cache.insert(key, new Shared(raster), raster->image_.sizeInBytes());
+    // A raster keeps its sprite, and a downloaded one is often the larger of the two.
+    const qsizetype spriteBytes =
+        request.sprite.artPath().isEmpty() ? request.sprite.toImage().sizeInBytes() : 0;
+    cache.insert(key, new Shared(raster), raster->image_.sizeInBytes() + spriteBytes);
     return raster;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/scene_manager.h"
 
+#include "engine/core/memory.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/world.h"
 
@@ -59,6 +60,7 @@ void SceneManager::activate(SceneOperation& operation) {
     }
     if (root_)
         World::instance().destroyNow(*root_);
+    Memory::returnFreePages();
     currentIndex_ = operation.buildIndex_;
     root_ = instantiate(*operation.scene_, Stage::instance().sceneLayer(),
                         {{"width", Stage::canvasSize.width()}, {"height", Stage::canvasSize.height()}});
