@@ -204,6 +204,7 @@ void playTenthOfSoak(TimedApp& app) {
         app.openScene(sceneNames()[1 + change % (sceneNames().size() - 1)]);
         app.render();
     }
+    app.advance(1s);
 }
 
 void measureSoak(TimedApp& app) {

@@ -1,7 +1,5 @@
 #include "engine/engine.h"
 
-#include "engine/core/memory.h"
-
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlContext>
@@ -27,7 +25,6 @@ Engine::Engine(const EngineOptions& options, std::vector<SceneEntry> scenes)
       audio_(options.audio),
       device_(options.makeDevice(window_, qml_)),
       scenes_(qml_, std::move(scenes)) {
-    Memory::keepLargeBlocksApart();
     qml_.addImportPath("qrc:/qt/qml");
     qml_.rootContext()->setContextProperties(
         {{"stage", QVariant::fromValue(&stage_)}, {"toast", QVariant::fromValue(&toast_)}});

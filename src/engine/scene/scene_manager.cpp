@@ -1,8 +1,20 @@
 #include "engine/scene/scene_manager.h"
 
-#include "engine/core/memory.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/world.h"
+
+#include <malloc.h>
+
+namespace {
+
+/// Left to itself, glibc keeps the memory of the scenes that have gone.
+void returnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
 
 double SceneOperation::progress() const {
     if (done_)
@@ -60,9 +72,12 @@ void SceneManager::activate(SceneOperation& operation) {
     }
     if (root_)
         World::instance().destroyNow(*root_);
-    Memory::returnFreePages();
     currentIndex_ = operation.buildIndex_;
     root_ = instantiate(*operation.scene_, Stage::instance().sceneLayer(),
                         {{"width", Stage::canvasSize.width()}, {"height", Stage::canvasSize.height()}});
     Log::info("Scene opened: " + currentName());
+
+    // Later, so that the new scene can first take over what the old one has left.
+    housekeeping_.stopAll();
+    housekeeping_.start(after(0.5s, returnFreeMemory));
 }

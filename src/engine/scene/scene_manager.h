@@ -2,6 +2,7 @@
 
 #include "engine/core/ambient.h"
 #include "engine/scene/node.h"
+#include "engine/time/task.h"
 
 #include <QQmlComponent>
 
@@ -61,4 +62,5 @@ private:
     std::vector<std::shared_ptr<SceneOperation>> operations_;
     int currentIndex_ = -1;
     Ref<Node> root_;
+    TaskScope housekeeping_;
 };

@@ -22,7 +22,7 @@ LabelBase {
         id: glyphs
         width: root.width
         anchors.verticalCenter: parent.verticalCenter
-        text: root.rich ? root.styled(root.text) : root.text
+        text: !root.seen ? "" : root.rich ? root.styled(root.text) : root.text
         textFormat: root.rich ? Text.StyledText : Text.PlainText
         color: root.color
         font { family: Theme.font; pixelSize: root.size; weight: root.weight; letterSpacing: root.spacing }
