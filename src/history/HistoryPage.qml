@@ -5,7 +5,10 @@ import Parlour.History
 
 Page {
     // The buttons that the game on/off record can name; it has no key for Andar Bahar Plus.
-    readonly property var switchedButtons: Array.from(strip.children).filter(button => button !== andarBaharPlus)
+    readonly property list<Node> switchedButtons: [aviatorButton, dragonTigerButton, rouletteButton, andarBaharButton, teenPattiButton,
+                                                    jackpotTeenPattiButton, pointRummyButton, poolRummyButton, dealRummyButton, pokerButton,
+                                                    bacarateButton, redVsBlackButton, colorPredictionButton, colorPredictionVerticalButton,
+                                                    carRouletteButton, animalRouletteButton, sevenUpDownButton, jhandiMundaButton, headTailsButton]
 
     title: "Game History"
 
@@ -29,26 +32,26 @@ Page {
                 id: strip
                 padding: 12
                 spacing: 4
-                GameButton { objectName: "Aviator"; text: "Aviator"; icon: "send" }
-                GameButton { objectName: "dragon_tiger"; text: "Dragon vs Tiger" }
-                GameButton { id: andarBaharPlus; objectName: "andar_bahar_plus"; text: "Andar Bahar Plus" }
-                GameButton { objectName: "roulette"; text: "Roulette"; icon: "wheel" }
-                GameButton { objectName: "andar_bahar"; text: "Andar Bahar" }
-                GameButton { objectName: "teen_patti"; text: "Teen Patti" }
-                GameButton { objectName: "jackpot_teen_patti"; text: "Jackpot Teen Patti"; icon: "trophy" }
-                GameButton { objectName: "point_rummy"; text: "Point Rummy" }
-                GameButton { objectName: "pool_rummy"; text: "Pool Rummy" }
-                GameButton { objectName: "deal_rummy"; text: "Deal Rummy" }
-                GameButton { objectName: "poker"; text: "Poker" }
-                GameButton { objectName: "bacarate"; text: "Baccarat" }
-                GameButton { objectName: "red_vs_black"; text: "Red & Black" }
-                GameButton { objectName: "color_prediction"; text: "Color Prediction"; icon: "grid" }
-                GameButton { objectName: "color_prediction_vertical"; text: "Color Vertical"; icon: "grid" }
-                GameButton { objectName: "car_roulette"; text: "Car Roulette"; icon: "wheel" }
-                GameButton { objectName: "animal_roulette"; text: "Animal Roulette"; icon: "wheel" }
-                GameButton { objectName: "seven_up_down"; text: "Seven Up Down"; icon: "seven" }
-                GameButton { objectName: "jhandi_munda"; text: "Jhandi Munda"; icon: "seven" }
-                GameButton { objectName: "head_tails"; text: "Head & Tail"; icon: "coins" }
+                GameButton { id: aviatorButton; objectName: "Aviator"; text: "Aviator"; icon: "send" }
+                GameButton { id: dragonTigerButton; objectName: "dragon_tiger"; text: "Dragon vs Tiger" }
+                GameButton { objectName: "andar_bahar_plus"; text: "Andar Bahar Plus" }
+                GameButton { id: rouletteButton; objectName: "roulette"; text: "Roulette"; icon: "wheel" }
+                GameButton { id: andarBaharButton; objectName: "andar_bahar"; text: "Andar Bahar" }
+                GameButton { id: teenPattiButton; objectName: "teen_patti"; text: "Teen Patti" }
+                GameButton { id: jackpotTeenPattiButton; objectName: "jackpot_teen_patti"; text: "Jackpot Teen Patti"; icon: "trophy" }
+                GameButton { id: pointRummyButton; objectName: "point_rummy"; text: "Point Rummy" }
+                GameButton { id: poolRummyButton; objectName: "pool_rummy"; text: "Pool Rummy" }
+                GameButton { id: dealRummyButton; objectName: "deal_rummy"; text: "Deal Rummy" }
+                GameButton { id: pokerButton; objectName: "poker"; text: "Poker" }
+                GameButton { id: bacarateButton; objectName: "bacarate"; text: "Baccarat" }
+                GameButton { id: redVsBlackButton; objectName: "red_vs_black"; text: "Red & Black" }
+                GameButton { id: colorPredictionButton; objectName: "color_prediction"; text: "Color Prediction"; icon: "grid" }
+                GameButton { id: colorPredictionVerticalButton; objectName: "color_prediction_vertical"; text: "Color Vertical"; icon: "grid" }
+                GameButton { id: carRouletteButton; objectName: "car_roulette"; text: "Car Roulette"; icon: "wheel" }
+                GameButton { id: animalRouletteButton; objectName: "animal_roulette"; text: "Animal Roulette"; icon: "wheel" }
+                GameButton { id: sevenUpDownButton; objectName: "seven_up_down"; text: "Seven Up Down"; icon: "seven" }
+                GameButton { id: jhandiMundaButton; objectName: "jhandi_munda"; text: "Jhandi Munda"; icon: "seven" }
+                GameButton { id: headTailsButton; objectName: "head_tails"; text: "Head & Tail"; icon: "coins" }
             }
         }
     }
