@@ -53,14 +53,18 @@ void DragonTigerManager::showStatistics() {
     const float counted = Dragonint + Tigerint + Tieint;
 
     const auto percent = [counted](float games) { return counted == 0 ? 0 : games * 100 / counted; };
-    const auto showShare = [&](float games, Label& number, Label& share) {
+    const float dragonShare = percent(Dragonint);
+    const float tieShare = percent(Tieint);
+    // Tiger's share is what the other two leave, so that the three always make 100.
+    const float tigerShare = counted == 0 ? 0 : 100 - (dragonShare + tieShare);
+    const auto showShare = [](float games, float percentage, Label& number, Label& share) {
         number.setText(NumberText::shortest(games));
-        share.setText(NumberText::shortest(percent(games)) + '%');
+        share.setText(NumberText::shortest(percentage) + '%');
     };
-    showShare(Dragonint, *dragonamounttext, *dragonpredictiontext);
-    showShare(Tigerint, *tigeramounttext, *tigerpredictiontext);
-    showShare(Tieint, *tieamounttext, *tiepredictiontext);
-    DTpredictionslider->setValue(percent(Dragonint));
-    Tiepredictionslider->setValue(percent(Dragonint + Tieint));
+    showShare(Dragonint, dragonShare, *dragonamounttext, *dragonpredictiontext);
+    showShare(Tigerint, tigerShare, *tigeramounttext, *tigerpredictiontext);
+    showShare(Tieint, tieShare, *tieamounttext, *tiepredictiontext);
+    DTpredictionslider->setValue(dragonShare);
+    Tiepredictionslider->setValue(dragonShare + tieShare);
     historyprediction->setActive(true);
 }

@@ -18,10 +18,16 @@ void HistoryTrippleZest::clear() {
         label->setText({});
 }
 
-void HistoryTrippleZest::showDigits(const std::vector<int>& digits) {
+void HistoryTrippleZest::showDigits(const std::vector<int>& digits, std::size_t row) {
     const RefList<Label> labels = tMP_Texts();
-    for (std::size_t i = 0; i < std::min({digits.size(), labels.size(), digitCount}); ++i)
+    for (std::size_t i = 0; i < std::min(digits.size(), digitCount); ++i) {
+        if (i >= labels.size()) {
+            Log::info(
+                QStringLiteral("Not enough TMP_Text slots in m_History[%1] for item %2").arg(row).arg(i));
+            return;
+        }
         labels[i]->setText(QString::number(digits[i]));
+    }
 }
 
 void HistoryTrippleZest::showResult() {

@@ -30,12 +30,11 @@ void PopulateHistoryText(const RefList<HistoryTrippleZest>& rows, std::size_t fi
     const std::vector<Digits> groups = SplitList(digitsOf(boxes));
     for (std::size_t row = firstRow; row < rows.size() && !groups.empty(); ++row) {
         if (row - firstRow < groups.size())
-            rows[row]->showDigits(groups[row - firstRow]);
+            rows[row]->showDigits(groups[row - firstRow], row);
         rows[row]->showResult();
     }
-    if (firstRow + groups.size() > rows.size())
-        Log::info(
-            QStringLiteral("m_History does not have enough entries for historyIndex %1").arg(rows.size()));
+    for (std::size_t row = std::max(firstRow, rows.size()); row < firstRow + groups.size(); ++row)
+        Log::info(QStringLiteral("m_History does not have enough entries for historyIndex %1").arg(row));
 }
 
 } // namespace

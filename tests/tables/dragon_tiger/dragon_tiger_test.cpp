@@ -253,6 +253,8 @@ TEST_F(DragonTiger, StatisticsAreSharesOfTheOutcomesCounted) {
     const std::pair<QString, QStringList> cases[] = {
         {QString(10, u'0') + QString(9, u'1') + "x222222", {"10", "9", "6", "40%", "36%", "24%"}},
         {"", {"0", "0", "0", "0%", "0%", "0%"}},
+        // Tiger's is the rest of 100.
+        {"012", {"1", "1", "1", "33.333332%", "33.333336%", "33.333332%"}},
         {"0012", {"2", "1", "1", "50%", "25%", "25%"}},
     };
     openTable();
