@@ -216,6 +216,14 @@ TEST_F(Login, TheEyeUnmasksBothFormsAndTheLinksOpenTheirPages) {
     tap("Privacy Policy");
     const QString root = Configuration::BaseUrl();
     EXPECT_THAT(phone.openedUrls, ElementsAre(root + "terms-conditions", root + "privacy-policy.php"));
+
+    // While one panel pops in, the next is shown as it stands.
+    tap("back");
+    step();
+    tap("Sign Up");
+    EXPECT_EQ(item<Node>("sign-up panel").localScale().x(), 1);
+    advance(0.6s);
+    EXPECT_EQ(item<Node>("sign-up panel").localScale().x(), 1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/support/app_test.h"
 
 #include "foundation/platform/loom_main_thread_dispatcher.h"
+#include "foundation/scenes/loader_script.h"
 #include "foundation/scenes/scene_loader.h"
 #include "foundation/session/sprite_manager.h"
 
@@ -128,6 +129,27 @@ TEST_F(SceneLoading, AnUnknownNameStaysAndTwoLoadsBothEnd) {
     advance(3s);
     EXPECT_EQ(scene(), "LoginRegister");
     EXPECT_FALSE(SceneLoader::Instance().loading());
+}
+
+TEST_F(SceneLoading, APanelOpensScenesByKeyAndKeepsItsFadeInRange) {
+    Node& scene = openQml(R"(Node {
+        LoaderScript { panel: panel; slider: fill; allImages: [fill, mark] }
+        Node { id: panel; objectName: "panel"; Picture { id: fill } Picture { id: mark; objectName: "mark" } } })");
+    LoaderScript& script = *scene.find<LoaderScript>();
+    const Picture& mark = item<Picture>("mark");
+    script.SetTransparency(-5);
+    EXPECT_EQ(mark.opacity(), 0);
+    script.SetTransparency(51);
+    EXPECT_DOUBLE_EQ(mark.opacity(), 0.2);
+
+    script.CheckAndDownload("pool");
+    EXPECT_EQ(mark.opacity(), 1);
+    EXPECT_FALSE(shown("panel"));
+    advance(1s);
+    EXPECT_TRUE(logged("\"Join_Table(Pool).loom\" is not in the build"));
+
+    script.CheckAndDownload("HomePage");
+    waitForScene("HomePage");
 }
 
 TEST(Settings, TheFirstUnsoundOneIsNamed) {

@@ -3,6 +3,7 @@
 #include "foundation/text/date_text.h"
 #include "foundation/text/money.h"
 #include "foundation/text/number_text.h"
+#include "foundation/ui/common_util.h"
 
 namespace {
 
@@ -21,6 +22,17 @@ TEST(MoneyText, IsExactWhateverTheDevicesFormat) {
     EXPECT_EQ(Money::fromWhole(100).shortText(), "100");
     EXPECT_GT(Money::fromWhole(INT64_MAX) + Money::fromWhole(INT64_MAX), Money());
     QLocale::setDefault(QLocale::c());
+}
+
+using BalanceText = AppTest;
+
+TEST_F(BalanceText, ReadsTheStoredWalletWhenGivenNoneAndNeverFails) {
+    launch();
+    EXPECT_EQ(CommonUtil::GetFormattedWallet(), "0.00");
+    store().setText(Key::wallet, "99");
+    EXPECT_EQ(CommonUtil::GetFormattedWallet(), "99.00");
+    EXPECT_EQ(CommonUtil::GetFormattedWallet("12.345"), "12.35");
+    EXPECT_EQ(CommonUtil::GetFormattedWallet("ninety"), "0.00");
 }
 
 TEST(NumberTexts, AreShortestAndGrouped) {

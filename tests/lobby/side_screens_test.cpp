@@ -94,6 +94,13 @@ TEST_F(SideScreens, TheWelcomeBonusIsCollectedOnceADay) {
     EXPECT_THAT(items("collected"), SizeIs(1));
     snapshot("lobby-bonus");
     expectToast("Collect", "Today's bonus is already collected");
+    advance(0.3s);
+
+    // More days collected than the server lists: the pop-up opens on the rows as they were.
+    reply("/api/User/welcome_bonus", R"({"collected_days":8,"welcome_bonus":[{"coin":"1"}]})");
+    tapAndWait("Bonus");
+    EXPECT_TRUE(shown("Collect"));
+    EXPECT_EQ(text("day 1"), "10");
 }
 
 TEST_F(SideScreens, ReferralsAreListedAndTheCodeIsSharedThreeWays) {

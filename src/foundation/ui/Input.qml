@@ -19,7 +19,8 @@ InputBase {
     textColor: Theme.ivory
     placeholderColor: "#8493b8"
     opacity: interactable ? 1 : 0.6
-    onTextChanged: if (field.text !== text) field.text = text
+    // A field that is not being typed in shows the beginning of its text.
+    onTextChanged: if (field.text !== text) { field.text = text; if (!field.activeFocus) field.cursorPosition = 0 }
     onVisibleChanged: if (!visible) field.focus = false
 
     Rectangle {
@@ -57,5 +58,6 @@ InputBase {
                         : Qt.ImhNone
         onTextEdited: { root.text = text; root.edited() }
         onAccepted: root.accepted()
+        onActiveFocusChanged: if (!activeFocus) cursorPosition = 0
     }
 }
