@@ -5,11 +5,24 @@
 #include <QQmlContext>
 #include <QThreadPool>
 
+#include <malloc.h>
+
 namespace {
 
 constexpr std::chrono::milliseconds frameInterval = 16ms;
 // After a stall, sequences lose the time rather than skip what the player should have seen.
 constexpr Seconds longestFrame = 250ms;
+
+/// Art is painted on the thread pool, and glibc would give each of its threads an arena of its own, where the
+/// pixels freed on the main thread lie scattered and are seldom returned. Set before any thread starts.
+[[maybe_unused]] const bool arenasAreShared = [] {
+#ifdef __GLIBC__
+    constexpr int arenas = 2;
+    return mallopt(M_ARENA_MAX, arenas) == 1;
+#else
+    return false;
+#endif
+}();
 
 QString storePath(const QString& dataDir) {
     if (!QDir(dataDir).exists() && QDir().mkpath(dataDir))

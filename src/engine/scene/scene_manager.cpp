@@ -3,12 +3,17 @@
 #include "engine/scene/stage.h"
 #include "engine/scene/world.h"
 
+#include <QQuickWindow>
+
 #include <malloc.h>
 
 namespace {
 
-/// Left to itself, glibc keeps the memory of the scenes that have gone.
+/// Left to themselves, the scene graph keeps the buffers and caches of the scenes that have gone, and glibc
+/// their memory.
 void returnFreeMemory() {
+    if (QQuickWindow* window = Stage::instance().window())
+        window->releaseResources();
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
