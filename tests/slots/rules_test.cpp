@@ -62,6 +62,16 @@ TEST(Rules, OnlyTheHighestJackpotInUseIsWonByTheFirstCommonestSymbol) {
     }
 }
 
+TEST(Rules, AScatterPayNeedsItsExactCountAndTheLastOfEqualCountsHolds) {
+    WinRules rules;
+    for (const auto& [count, pay] : {std::pair(2, 1), {3, 5}, {3, 7}, {5, 50}})
+        rules.scatterPayTable.push_back({{pay}, count, {}});
+    for (const auto& [scatters, pay] : {std::pair(0, 0), {1, 0}, {2, 1}, {3, 7}, {4, 0}, {5, 50}, {6, 0}}) {
+        const ScatterPay* found = rules.scatterPayFor(scatters);
+        EXPECT_EQ(found ? found->pay : 0, pay) << scatters << " scatters";
+    }
+}
+
 TEST(Rules, StopPositionsAreUniformAndIndependent) {
     Random::seed(3);
     RNG rng(RNGType::Loom, {{QList<int>(5)}, {QList<int>(8)}});

@@ -65,12 +65,15 @@ void SlotLineRenderer::Create(const QList<QPointF>& centres, const QColor& lineI
 }
 
 void SlotLineRenderer::SetLineVisible(bool visible) {
-    if (!visible) {
-        destroyAll(rend);
+    if (!visible)
         discard(spark_);
-    } else if (rend.empty()) {
+    if (std::exchange(shown_, visible) == visible)
+        return;
+    // Kept once made: a win show hides and shows hundreds of lines at every pass.
+    if (visible && rend.empty())
         createParts();
-    }
+    for (const Ref<Picture>& part : rend)
+        part->setActive(visible);
 }
 
 void SlotLineRenderer::LineFlashing(bool flashing) {

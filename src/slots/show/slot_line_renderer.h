@@ -22,7 +22,7 @@ public:
     }
 };
 
-/// Draws one pay line out of pictures, which exist only while the line is shown.
+/// Draws one pay line out of pictures, which are made when the line is first shown.
 class SlotLineRenderer : public Node {
     Q_OBJECT
     QML_ANONYMOUS
@@ -63,6 +63,7 @@ private:
     QObject burn_;
     int sweeps_ = 0;
     bool burning_ = false;
+    bool shown_ = false;
 };
 
 class DotLineRenderer : public SlotLineRenderer {
