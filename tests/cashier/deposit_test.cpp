@@ -170,6 +170,7 @@ TEST_F(Deposit, EachPurchaseListHasItsOwnStatusWords) {
     tapAndWait("USDT");
     reply("/api/User/purchase_history", purchases);
     tap("My Deposits");
+    EXPECT_THAT(lastRequest("/api/User/purchase_history").fieldNames(), ElementsAre("user_id"));
     EXPECT_THAT(rows("deposits"),
                 ElementsAre(ElementsAre("1", "a", "100", "2024-03-05 14:07:00", "Pending"),
                             ElementsAre("2", "b", "200", "2024-03-05 00:15:00", "Successfull"),
@@ -231,7 +232,13 @@ TEST_F(Deposit, ByCryptoGatewayWithACodeThatScans) {
     reply(cryptoPath, R"({"code":200,"pay_address":"first","pay_amount":0.00012345678,"coin_type":"btc"})");
     tap("Get Pay Address");
     EXPECT_EQ(text("dollar value"), "Pay now 0.00012345678 btc");
+    server.web.hold(cryptoPath);
     tap("Get Pay Address");
+    EXPECT_TRUE(shown("waiting"));
+    snapshot("cashier-crypto-waiting");
+    server.web.release(cryptoPath);
+    settle();
+    EXPECT_FALSE(shown("waiting"));
     EXPECT_EQ(lastRequest(cryptoPath).field("amount"), "12.5");
     EXPECT_THAT(lastRequest(cryptoPath).fieldNames(), ElementsAre("user_id", "token", "amount", "coin"));
     EXPECT_EQ(scanQrCode(screenshot()), "SANDBOX-PLAY-MONEY-NOT-A-REAL-ADDRESS-1");
