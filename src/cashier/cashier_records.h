@@ -1,5 +1,8 @@
 #pragma once
 
+// The replies that the cashier reads: plans and orders, payment addresses and proofs, purchases, withdrawals
+// and the statement.
+
 #include "foundation/net/records.h"
 
 /// A purchase plan: `price` is paid and `coin` is credited.

@@ -119,6 +119,65 @@ TEST_F(Deposit, ByQrCodeWithOneProofAtATime) {
     expectCreditedInTheLobby("10550.00", "(+550)");
 }
 
+TEST_F(Deposit, AManualProofIsKeptWhenRefusedAndForgottenWhenAccepted) {
+    choosePlan("200");
+    tapAndWait("Scan QR");
+    type("UTR", "402900000001");
+    const QString screenshot = pickPicture("Payment screenshot");
+    reply(proofPath, R"({"code":406,"message":"Try again later"})");
+    tap("Send Proof");
+    EXPECT_EQ(toast(), "Try again later");
+    EXPECT_FALSE(shown("UTR"));
+
+    tapAndWait("Pay Now");
+    tapAndWait("Scan QR");
+    tap("Send Proof");
+    EXPECT_EQ(toast(), "Your proof has been received");
+    EXPECT_THAT(requests(proofPath), SizeIs(2));
+    EXPECT_EQ(lastRequest(proofPath).field("utr"), "402900000001");
+    EXPECT_EQ(lastRequest(proofPath).field("ss_image"), screenshot);
+    EXPECT_EQ(lastRequest(proofPath).field("price"), "200");
+
+    tapAndWait("Pay Now");
+    tapAndWait("Scan QR");
+    EXPECT_EQ(text("UTR"), "");
+    type("UTR", "402900000002");
+    expectToast("Send Proof", "Please upload the Screen Shot of your payment");
+    EXPECT_THAT(requests(proofPath), SizeIs(2));
+}
+
+TEST_F(Deposit, EachPurchaseListHasItsOwnStatusWords) {
+    const QByteArray purchases = R"({"code":200,"purchase_history":[
+        {"id":"7","price":"100","status":"0","utr":"a","added_date":"2024-03-05 14:07:00"},
+        {"id":"8","price":"200","status":"1","utr":"b","added_date":"2024-03-05 00:15:00"},
+        {"id":"9","price":"300","status":"2","utr":"c","added_date":"yesterday"},
+        {"id":"10","price":"400","status":"","utr":"d"}]})";
+    reply("/api/User/purchase_history", purchases);
+    tap("Add Cash");
+    tap("Purchases");
+    EXPECT_THAT(rows("purchases"), ElementsAre(ElementsAre("7", "100", "05-Mar-24\n02:07 PM", "Pending"),
+                                               ElementsAre("8", "200", "05-Mar-24\n12:15 AM", "Success"),
+                                               ElementsAre("9", "300", "yesterday", "Rejected"),
+                                               ElementsAre("10", "400", "", "Rejected")));
+    reply("/api/User/purchase_history", R"({"code":200,"purchase_history":[]})");
+    tap("Choose Amount");
+    tap("Purchases");
+    EXPECT_THAT(rows("purchases"), SizeIs(4)) << "an empty list leaves the rows that were shown";
+
+    tap("Choose Amount");
+    tap("plan 100");
+    tapAndWait("Pay Now");
+    tapAndWait("USDT");
+    reply("/api/User/purchase_history", purchases);
+    tap("My Deposits");
+    EXPECT_THAT(lastRequest("/api/User/purchase_history").fieldNames(), ElementsAre("user_id"));
+    EXPECT_THAT(rows("deposits"),
+                ElementsAre(ElementsAre("1", "a", "100", "2024-03-05 14:07:00", "Pending"),
+                            ElementsAre("2", "b", "200", "2024-03-05 00:15:00", "Successfull"),
+                            ElementsAre("3", "c", "300", "yesterday", "Rejected"),
+                            ElementsAre("4", "d", "400", "", "")));
+}
+
 TEST_F(Deposit, ByUsdtTransfer) {
     choosePlan("100");
     tapAndWait("USDT");
@@ -173,7 +232,13 @@ TEST_F(Deposit, ByCryptoGatewayWithACodeThatScans) {
     reply(cryptoPath, R"({"code":200,"pay_address":"first","pay_amount":0.00012345678,"coin_type":"btc"})");
     tap("Get Pay Address");
     EXPECT_EQ(text("dollar value"), "Pay now 0.00012345678 btc");
+    server.web.hold(cryptoPath);
     tap("Get Pay Address");
+    EXPECT_TRUE(shown("waiting"));
+    snapshot("cashier-crypto-waiting");
+    server.web.release(cryptoPath);
+    settle();
+    EXPECT_FALSE(shown("waiting"));
     EXPECT_EQ(lastRequest(cryptoPath).field("amount"), "12.5");
     EXPECT_THAT(lastRequest(cryptoPath).fieldNames(), ElementsAre("user_id", "token", "amount", "coin"));
     EXPECT_EQ(scanQrCode(screenshot()), "SANDBOX-PLAY-MONEY-NOT-A-REAL-ADDRESS-1");

@@ -64,6 +64,41 @@ TEST_F(Cashier, AnUnansweredWithdrawalBlocksOnlyUntilTheNextShowing) {
     EXPECT_THAT(requests(path), SizeIs(3));
 }
 
+TEST_F(Cashier, TheOptionsAndTheLogKeepTheirOrderAndShowWhenEmpty) {
+    reply("/api/Redeem/list",
+          R"({"List":[{"id":"1","amount":"100"},{"id":"2","amount":"250"},{"id":"3","amount":"900"}]})");
+    tapAndWait("Withdraw");
+    QStringList amounts;
+    for (const QQuickItem* option : items("option"))
+        amounts << option->property("text").toString();
+    EXPECT_THAT(amounts, ElementsAre("900", "250", "100"));
+    EXPECT_FALSE(shown("no options"));
+    tapAndWait("250");
+    EXPECT_EQ(lastRequest("/api/Redeem/Withdraw").field("redeem_id"), "2");
+    EXPECT_EQ(lastRequest("/api/Redeem/Withdraw").field("mobile"), "");
+
+    reply("/api/Redeem/list", R"({"List":[]})");
+    reply("/api/User/withdrawal_log",
+          R"({"data":[{"id":"5","coin":"100","status":"0","created_date":"2024-03-05 14:07:00"},
+                      {"id":"6","coin":"200","status":"1","created_date":"soon"},
+                      {"id":"7","coin":"300","status":"2"}]})");
+    tapAndWait("Withdraw");
+    EXPECT_TRUE(shown("no options"));
+    EXPECT_THAT(items("option"), IsEmpty());
+    snapshot("cashier-withdraw-no-options");
+    tap("My Requests");
+    EXPECT_THAT(rows("withdrawals"), ElementsAre(ElementsAre("1", "100", "Pending", "05-Mar-24\n02:07 PM"),
+                                                 ElementsAre("2", "200", "Approve", "soon"),
+                                                 ElementsAre("3", "300", "Reject", "")));
+    EXPECT_FALSE(shown("no withdrawals"));
+
+    reply("/api/User/withdrawal_log", R"({"code":200})");
+    tap("New Withdrawal");
+    tap("My Requests");
+    EXPECT_THAT(rows("withdrawals"), IsEmpty());
+    EXPECT_TRUE(shown("no withdrawals"));
+}
+
 TEST_F(Cashier, TheBalanceFromBeforeAWithdrawalIsNeverShownAgain) {
     tapAndWait("Withdraw");
     tapAndWait("500");

@@ -84,4 +84,15 @@ TEST(QrPicture, IsUprightAndScans) {
     EXPECT_EQ(scanQrCode(QRCodeHelper::GetQRCodeAsTexture2D(QRCodeHelper::encode("pay me"), 6)), "pay me");
 }
 
+TEST(QrPicture, IsEncodedAtLevelQEvenWhenAHigherOneWouldFit) {
+    // The level is in the two first format bits, left of the top left finder's lower edge, under a fixed
+    // mask.
+    constexpr int quietZone = 4;
+    for (const QString text : {"pay me", "SANDBOX-PLAY-MONEY-NOT-A-REAL-ADDRESS-1"}) {
+        const QRCodeData code = QRCodeHelper::encode(text);
+        const int level = (code[quietZone + 8][quietZone] << 1 | code[quietZone + 8][quietZone + 1]) ^ 0b10;
+        EXPECT_EQ(level, 0b11) << text.toStdString();
+    }
+}
+
 } // namespace

@@ -59,10 +59,12 @@ TEST_F(History, OddEntriesAreListedAndARefusalShowsNoData) {
     tap("roulette");
     EXPECT_THAT(rows("bets"), ElementsAre(ElementsAre("1", "", " ()", ""),
                                           ElementsAre("2", "5", _, "05-Mar-24\n12:15 AM")));
-    reply("/api/User/wallet_history_roulette", R"({"code":406,"GameLog":[{}]})");
-    tap("roulette");
-    EXPECT_THAT(rows("bets"), IsEmpty());
-    EXPECT_TRUE(shown("no bets"));
+    for (const QByteArray refusedOrEmpty : {R"({"code":406,"GameLog":[{}]})", R"({"code":200})"}) {
+        reply("/api/User/wallet_history_roulette", refusedOrEmpty);
+        tap("roulette");
+        EXPECT_THAT(rows("bets"), IsEmpty());
+        EXPECT_TRUE(shown("no bets"));
+    }
 }
 
 TEST_F(History, OnlyGamesThatAreSwitchedOnHaveButtons) {

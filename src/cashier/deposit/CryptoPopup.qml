@@ -15,7 +15,7 @@ Popup {
         id: crypto
         amounttext: amount
         qrCodeImage: code.picture
-        loading: spinner
+        loading: waiting
         copy: copyButton
         addresstext: address
         paynowtext: dollars
@@ -43,5 +43,12 @@ Popup {
         }
     }
     QrFrame { id: code; anchors.right: parent.right; width: 428 }
-    Spinner { id: spinner; objectName: "waiting"; anchors.centerIn: code; size: 72; color: Theme.goldDark }
+    // Veils the last order's code while the next one is awaited.
+    Node {
+        id: waiting
+        objectName: "waiting"
+        anchors { fill: code; margins: 3 }
+        Rectangle { anchors.fill: parent; radius: Theme.radius; color: "#ebffffff" }
+        Spinner { anchors.centerIn: parent; size: 72; color: Theme.goldDark }
+    }
 }

@@ -141,6 +141,7 @@ Task PaymentManager::PurchaseHistoryAPI() {
 void PaymentManager::ShowTransactions(const PurchaseHistoryData& data) {
     static const StatusWords words{"Pending", "Success", "Rejected"};
     std::vector<Row> rows;
+    rows.reserve(data.purchase_history.size());
     for (const PurchaseHistoryEntry& entry : data.purchase_history)
         rows.push_back(
             {entry.id, entry.price, DateText::displayOrSent(entry.added_date), words.cellFor(entry.status)});

@@ -7,8 +7,10 @@ constexpr int quietZone = 4;
 }
 
 QRCodeData QRCodeHelper::encode(const QString& text) {
-    const auto code =
-        qrcodegen::QrCode::encodeText(text.toUtf8().constData(), qrcodegen::QrCode::Ecc::QUARTILE);
+    // At level Q exactly: the generator would otherwise raise the level whenever the text leaves room.
+    const auto code = qrcodegen::QrCode::encodeSegments(
+        qrcodegen::QrSegment::makeSegments(text.toUtf8().constData()), qrcodegen::QrCode::Ecc::QUARTILE,
+        qrcodegen::QrCode::MIN_VERSION, qrcodegen::QrCode::MAX_VERSION, -1, false);
     const int side = code.getSize() + 2 * quietZone;
     QRCodeData modules(side, std::vector<bool>(side));
     for (int y = 0; y < side; ++y) {
