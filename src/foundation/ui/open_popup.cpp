@@ -39,14 +39,14 @@ void OpenPopup::ClosePanel(Node* panelToClose) {
     });
 }
 
-void OpenPopup::OnCloseObject(Node* _Penal) {
-    if (!_Penal)
+void OpenPopup::OnCloseObject(Node* closing) {
+    if (!closing)
         return;
     Log::info("Root:" + root().name());
-    _Penal->setUniformScale(1);
-    shrink(_Penal).onComplete(this, [_Penal] {
-        _Penal->setActive(false);
-        _Penal->setUniformScale(1);
+    closing->setUniformScale(1);
+    shrink(closing).onComplete(this, [panel = Ref<Node>(closing)] {
+        panel->setActive(false);
+        panel->setUniformScale(1);
     });
 }
 

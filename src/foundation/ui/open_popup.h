@@ -12,7 +12,7 @@ class OpenPopup : public Component {
 public:
     Q_INVOKABLE void StartAnimation();
     Q_INVOKABLE void ClosePanel(Node* panelToClose);
-    Q_INVOKABLE void OnCloseObject(Node* _Penal);
+    Q_INVOKABLE void OnCloseObject(Node* closing);
 
 private:
     void onEnable() override { StartAnimation(); }
