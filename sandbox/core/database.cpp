@@ -3,17 +3,51 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QSet>
 
 namespace sandbox {
 
+namespace {
+
+/// The one copy of a column's name.
+const QString& shared(const QString& name) {
+    static QSet<QString> names;
+    return *names.insert(name);
+}
+
+} // namespace
+
+Row::Row(std::initializer_list<std::pair<QString, QString>> columns) {
+    for (const auto& [column, value] : columns)
+        set(column, value);
+}
+
+QString Row::operator[](const QString& column) const {
+    const auto found = std::ranges::find(columns_, column, &std::pair<QString, QString>::first);
+    return found == columns_.end() ? QString("") : found->second;
+}
+
+void Row::set(const QString& column, const QString& value) {
+    const auto found = std::ranges::find(columns_, column, &std::pair<QString, QString>::first);
+    if (found == columns_.end())
+        columns_.emplace_back(shared(column), value);
+    else
+        found->second = value;
+}
+
+void Row::update(const Row& changes) {
+    for (const auto& [column, value] : changes.columns_)
+        set(column, value);
+}
+
 bool Row::matches(const Row& pattern) const {
-    return std::all_of(pattern.columns_.keyValueBegin(), pattern.columns_.keyValueEnd(),
-                       [this](const auto& column) { return (*this)[column.first] == column.second; });
+    return std::ranges::all_of(pattern.columns_,
+                               [this](const auto& column) { return (*this)[column.first] == column.second; });
 }
 
 QJsonObject Row::toJson() const {
     QJsonObject object;
-    for (const auto& [column, value] : columns_.asKeyValueRange())
+    for (const auto& [column, value] : columns_)
         object.insert(column, value);
     return object;
 }

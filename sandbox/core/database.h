@@ -10,26 +10,27 @@
 
 namespace sandbox {
 
-/// A row as the servers send it: every column is text.
+/// A row as the servers send it: every column is text. A long game keeps thousands of them, so they are kept
+/// lean: a short list of columns whose names all rows share.
 class Row {
 public:
     Row() = default;
-    Row(std::initializer_list<std::pair<QString, QString>> columns) : columns_(columns) {}
+    Row(std::initializer_list<std::pair<QString, QString>> columns);
 
-    QString operator[](const QString& column) const { return columns_.value(column, ""); }
-    qint64 number(const QString& column) const { return columns_.value(column).toLongLong(); }
+    QString operator[](const QString& column) const;
+    qint64 number(const QString& column) const { return (*this)[column].toLongLong(); }
     QString id() const { return (*this)["id"]; }
 
-    void set(const QString& column, const QString& value) { columns_[column] = value; }
+    void set(const QString& column, const QString& value);
     void set(const QString& column, qint64 value) { set(column, QString::number(value)); }
-    void update(const Row& changes) { columns_.insert(changes.columns_); }
+    void update(const Row& changes);
     /// Whether it has every column of `pattern`, with the same value.
     bool matches(const Row& pattern) const;
 
     QJsonObject toJson() const;
 
 private:
-    QMap<QString, QString> columns_;
+    std::vector<std::pair<QString, QString>> columns_;
 };
 
 using Rows = std::vector<Row*>;
