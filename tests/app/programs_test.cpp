@@ -56,7 +56,9 @@ TEST_P(RealPrograms, OpenTheSceneAndQuitCleanly) {
 
     EXPECT_EQ(app.stop(), 0) << app.output().toStdString();
     EXPECT_EQ(sandbox.program.stop(), 0) << sandbox.program.output().toStdString();
-    for (const QString& unwanted : {QString(".qml:"), QString("Step failed"), token, QString(applicationKey)})
+    // Without a sound card, the app's own warning is the one line about it.
+    for (const QString& unwanted : {QString(".qml:"), QString("Step failed"), QString("ALSA lib"),
+                                    QString("AL lib"), token, QString(applicationKey)})
         EXPECT_FALSE(app.output().contains(unwanted)) << app.output().toStdString();
     EXPECT_EQ(QSettings(dataDir.filePath("settings.ini"), QSettings::IniFormat).value("music"), "on");
 }

@@ -5,7 +5,13 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
+#include <QtGlobal>
+
 #include <utility>
+
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+#include <dlfcn.h>
+#endif
 
 namespace {
 
@@ -17,6 +23,25 @@ constexpr ALCint loopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
                                      ALC_FREQUENCY,
                                      loopbackRate,
                                      0};
+
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+/// On a machine without a sound card, OpenAL and the ALSA library it loads each print every failed probe, a
+/// dozen lines in all. The one warning of `open` says all that a player needs to know.
+void quietenAudioLibraries() {
+    if (!qEnvironmentVariableIsSet("ALSOFT_LOGLEVEL"))
+        qputenv("ALSOFT_LOGLEVEL", "0");
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    // Loaded here and never closed, so that OpenAL's own load gets this copy, with its handler set.
+    using SetErrorHandler = int (*)(decltype(&ignoreAlsaError));
+    if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL))
+        if (const auto setHandler =
+                reinterpret_cast<SetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+            setHandler(&ignoreAlsaError);
+#endif
+}
 
 } // namespace
 
@@ -51,6 +76,7 @@ std::vector<qint16> AudioDevice::render(Seconds length) {
 
 void AudioDevice::open() {
     const bool loopback = output_ == Output::Loopback;
+    quietenAudioLibraries();
     handles_->device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (handles_->device)
         handles_->context = alcCreateContext(handles_->device, loopback ? loopbackFormat : nullptr);
