@@ -34,6 +34,7 @@ TEST_F(Cashier, AWithdrawalGoesOutOnceAndShowsEverywhere) {
 
     server.clock.advance(sandbox::Cashier::approvalTime);
     tapAndWait("Withdraw");
+    EXPECT_EQ(text("Unutilized"), "9500.00");
     tap("My Requests");
     EXPECT_THAT(rows("withdrawals"), ElementsAre(ElementsAre("1", "500.00", "Approve", _)));
     snapshot("cashier-withdrawals");

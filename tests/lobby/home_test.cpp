@@ -67,6 +67,10 @@ TEST_F(Home, TheWalletRefreshShowsOnlyAnAcceptedBalance) {
     tap("refresh wallet");
     EXPECT_EQ(text("wallet"), "10012.34");
     EXPECT_EQ(Configuration::GetWinning(), "12.34");
+
+    reply("/api/User/wallet", R"({"code":200,"wallet":"10012.34","unutilized_wallet":"n/a"})");
+    tap("refresh wallet");
+    EXPECT_EQ(Configuration::GetUnutilized(), "10000.00");
     EXPECT_EQ(lastRequest("/api/User/wallet").header("Content-Type"), "application/x-www-form-urlencoded");
 }
 
