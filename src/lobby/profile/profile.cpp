@@ -187,6 +187,8 @@ void Profile::PopUpPanelOpen(Node* obj) {
 }
 
 void Profile::PopUpPanelClose(Node* obj) {
+    if (obj == ProfilePopup.get())
+        forgetUnsavedPhoto();
     PopUpUtil::ButtonCancel(*obj);
 }
 
