@@ -28,6 +28,35 @@ TEST_F(Home, ShowsThePlayerTheBannersAndTheWelcomeOnlyOncePerRun) {
     EXPECT_THAT(items("banner"), SizeIs(3));
 }
 
+TEST_F(Home, TheWelcomeWaitsForOpenPopUpsAndTheBackdropForTheLastOfThem) {
+    const QString welcomePicture = "/uploads/images/welcome.png";
+    signIn();
+    server.web.hold(welcomePicture);
+    server.web.hold("/api/User/welcome_bonus");
+    launch();
+    waitForScene("HomePage");
+    tap("Bonus");
+    tapAndWait("settings");
+    server.web.release(welcomePicture);
+    advance(0.4s);
+    EXPECT_FALSE(shown("welcome"));
+
+    // A late reply opens the bonus over the settings.
+    server.web.release("/api/User/welcome_bonus");
+    advance(0.4s);
+    EXPECT_THAT(items("close"), SizeIs(2));
+    tapAndWait("close");
+    EXPECT_TRUE(shown("Blackin"));
+    EXPECT_FALSE(shown("welcome"));
+    snapshot("lobby-welcome-waiting");
+
+    tapAndWait("close");
+    EXPECT_TRUE(shown("welcome"));
+    EXPECT_THAT(items("close"), SizeIs(1));
+    tapAndWait("close");
+    EXPECT_FALSE(shown("Blackin"));
+}
+
 TEST_F(Home, OverlappingRefreshesNeverDoubleTheBanners) {
     signIn();
     server.web.hold("/uploads/banner/banner_bonus.png");

@@ -13,4 +13,7 @@ public:
 
     static void ButtonClick(Node& panel);
     static void ButtonCancel(Node& panel);
+
+    /// Whether a panel that was opened here is still shown and not being closed.
+    static bool isAnyOpen();
 };
