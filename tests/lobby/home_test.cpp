@@ -24,6 +24,9 @@ TEST_F(Home, ShowsThePlayerTheBannersAndTheWelcomeOnlyOncePerRun) {
     EXPECT_EQ(Configuration::getdollar(), "80");
 
     openScene("HomePage");
+    // The welcome would open when the strip is switched on, at the end of the lobby's chain of downloads.
+    advanceUntil([this] { return component<BannerManager>().isEnabled(); });
+    advance(0.4s);
     EXPECT_FALSE(shown("welcome"));
     EXPECT_THAT(items("banner"), SizeIs(3));
 }
