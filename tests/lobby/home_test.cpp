@@ -2,6 +2,7 @@
 
 #include "foundation/audio/audio_manager.h"
 #include "lobby/profile/profile.h"
+#include "sandbox/pictures.h"
 
 namespace {
 
@@ -116,11 +117,33 @@ TEST_F(Home, ALoginElsewhereSignsOutAndSaysWhy) {
 }
 
 TEST_F(Home, SigningOutForgetsEverythingAndLateRepliesStoreNothing) {
+    // The forms show the pictures that the server holds for this account.
+    signIn();
+    const auto uploaded = [this](const QColor& colour) {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(colour);
+        return server.service<sandbox::Pictures>().upload(encodePng(picture).toBase64());
+    };
+    server.db.add("bank_details", {{"user_id", user().id()},
+                                   {"passbook_img", uploaded(Qt::darkRed)},
+                                   {"crypto_qr", uploaded(Qt::darkGreen)}});
+    server.db.add("kyc", {{"user_id", user().id()},
+                          {"aadhar_img", uploaded(Qt::darkBlue)},
+                          {"pan_img", uploaded(Qt::darkYellow)}});
+    openLobby();
+    tapAndWait("KYC");
+    ASSERT_FALSE(shown("Aadhaar card picture hint"));
+    tapAndWait("close");
+
     server.web.hold("/api/User/profile");
     server.web.hold("/api/User/wallet");
-    openLobby();
+    openScene("HomePage");
     tap("refresh wallet");
+    tapAndWait("Bank");
+    pickPicture("Passbook picture");
+    tapAndWait("close");
     tapAndWait("KYC");
+    pickPicture("Aadhaar card picture");
     pickPicture("PAN card picture");
     tapAndWait("close");
     tapAndWait("settings");
@@ -131,7 +154,28 @@ TEST_F(Home, SigningOutForgetsEverythingAndLateRepliesStoreNothing) {
 
     for (const QString& key : {Key::id, Key::token, Key::wallet, Key::music})
         EXPECT_FALSE(store().has(key)) << key.toStdString();
-    EXPECT_EQ(SpriteManager::Instance().base64forimgpan, "");
+    const SpriteManager& pictures = SpriteManager::Instance();
+    for (const Sprite* picture :
+         {&pictures.passbook_image, &pictures.crypto_image, &pictures.aadhar_image, &pictures.pan_image})
+        EXPECT_FALSE(*picture);
+
+    // The next account's forms neither show nor send the last one's pictures.
+    tap("Play as Guest");
+    waitForScene("HomePage");
+    tapAndWait("KYC");
+    EXPECT_TRUE(shown("Aadhaar card picture hint"));
+    EXPECT_TRUE(shown("PAN card picture hint"));
+    type("Aadhaar number", "111122223333");
+    expectToast("Submit KYC", "Please upload your aadhar photo");
+    tapAndWait("close");
+    tapAndWait("Bank");
+    EXPECT_TRUE(shown("Passbook picture hint"));
+    for (const auto& [field, value] : {std::pair{"bank name", "Play Bank"},
+                                       {"account number", "123456789"},
+                                       {"account holder", "Guest"},
+                                       {"IFSC code", "PLAY0000001"}})
+        type(field, value);
+    expectToast("Save Bank Account", "Please upload passbook image");
 }
 
 TEST_F(Home, TheSettingsSwitchMusicAndSound) {
