@@ -97,7 +97,8 @@ TEST_F(Login, OpensTheLobbyEvenWhenAPictureIsMissing) {
     openLoginWithAccount();
     user().set("profile_pic", "gone.png");
     logIn();
-    waitForScene("HomePage");
+    // At once, long before a silent server would be given up on.
+    advanceUntil([this] { return scene() == "HomePage"; }, 5s);
 }
 
 TEST_F(Login, ASilentRefreshShowsThatItWaitsAndThenGivesWayToTheLobby) {
