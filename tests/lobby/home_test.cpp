@@ -73,6 +73,18 @@ TEST_F(Home, OverlappingRefreshesNeverDoubleTheBanners) {
                 ElementsAre("banner_tables.png", "banner_bonus.png", "banner_friends.png"));
     EXPECT_THAT(items("banner"), SizeIs(3));
     EXPECT_THAT(SpriteManager::Instance().avatar, SizeIs(8));
+
+    // Each showing of the lobby starts its own chain, so two can be downloading avatars at once.
+    server.web.hold("/data/post/avatar_8.png");
+    Node& lobby = *component<Profile>().node();
+    for (int showing = 0; showing < 2; ++showing) {
+        lobby.setActive(false);
+        lobby.setActive(true);
+        settle();
+    }
+    server.web.release("/data/post/avatar_8.png");
+    step();
+    EXPECT_THAT(SpriteManager::Instance().avatar, SizeIs(8));
 }
 
 TEST_F(Home, TabsShowTheirOwnTiles) {
