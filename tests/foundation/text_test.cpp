@@ -47,6 +47,12 @@ TEST(NumberTexts, AreShortestAndGrouped) {
     EXPECT_EQ(NumberText::shortest(-0.0), "0");
     EXPECT_EQ(NumberText::grouped(1234567), "1,234,567");
     EXPECT_FALSE(NumberText::parseReal("nan"));
+
+    // A rate or an amount from the server has a point, whatever the device's own format.
+    QLocale::setDefault(QLocale(QLocale::German));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    EXPECT_EQ(NumberText::parseReal("83.25"), 83.25);
+    EXPECT_EQ(NumberText::parseReal("1,5"), std::nullopt);
 }
 
 TEST(DateTexts, UseTheTwelveHourClock) {
