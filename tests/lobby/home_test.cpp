@@ -32,31 +32,41 @@ TEST_F(Home, ShowsThePlayerTheBannersAndTheWelcomeOnlyOncePerRun) {
     EXPECT_THAT(items("banner"), SizeIs(3));
 }
 
-TEST_F(Home, TheWelcomeWaitsForOpenPopUpsAndTheBackdropForTheLastOfThem) {
+TEST_F(Home, TheWelcomeWaitsUntilNoPopUpIsOpen) {
     const QString welcomePicture = "/uploads/images/welcome.png";
     signIn();
-    server.web.hold(welcomePicture);
+    // One pop-up opens over the backdrop, the other is simply shown over a shade of its own.
+    const std::pair<QString, QStringList> openings[] = {{"settings", {"settings"}},
+                                                        {"crypto", {"Add Cash", "Crypto Gateway"}}};
+    for (const auto& [popUp, buttons] : openings) {
+        server.web.hold(welcomePicture);
+        launch();
+        waitForScene("HomePage");
+        for (const QString& button : buttons)
+            tapAndWait(button);
+        server.web.release(welcomePicture);
+        advance(0.4s);
+        EXPECT_FALSE(shown("welcome")) << popUp.toStdString();
+        EXPECT_THAT(items("close"), SizeIs(1));
+        snapshot("lobby-welcome-waiting-behind-" + popUp);
+
+        tapAndWait("close");
+        EXPECT_TRUE(shown("welcome")) << popUp.toStdString();
+        EXPECT_THAT(items("close"), SizeIs(1));
+    }
+}
+
+TEST_F(Home, TheBackdropStaysWhileAnotherPopUpIsOpen) {
+    openLobby();
     server.web.hold("/api/User/welcome_bonus");
-    launch();
-    waitForScene("HomePage");
     tap("Bonus");
     tapAndWait("settings");
-    server.web.release(welcomePicture);
-    advance(0.4s);
-    EXPECT_FALSE(shown("welcome"));
-
     // A late reply opens the bonus over the settings.
     server.web.release("/api/User/welcome_bonus");
     advance(0.4s);
     EXPECT_THAT(items("close"), SizeIs(2));
     tapAndWait("close");
     EXPECT_TRUE(shown("Blackin"));
-    EXPECT_FALSE(shown("welcome"));
-    snapshot("lobby-welcome-waiting");
-
-    tapAndWait("close");
-    EXPECT_TRUE(shown("welcome"));
-    EXPECT_THAT(items("close"), SizeIs(1));
     tapAndWait("close");
     EXPECT_FALSE(shown("Blackin"));
 }

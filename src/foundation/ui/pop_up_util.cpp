@@ -8,6 +8,8 @@
 namespace {
 
 constexpr auto restScaleProperty = "popUpRestScale";
+/// Set on a pop-up that is simply shown, without this class and its backdrop, over a shade of its own.
+constexpr auto ownShadeProperty = "shaded";
 
 /// The panels opened and not closed since. One hidden by other means, or gone with its scene, is closed.
 QList<QPointer<Node>>& openPanels() {
@@ -69,4 +71,10 @@ void PopUpUtil::ButtonCancel(Node& panel) {
 
 bool PopUpUtil::isAnyOpen() {
     return !openPanels().isEmpty();
+}
+
+bool PopUpUtil::isAnyShown() {
+    return isAnyOpen() || std::ranges::any_of(Stage::instance().findChildren<Node*>(), [](const Node* node) {
+               return node->isVisible() && node->property(ownShadeProperty).toBool();
+           });
 }
