@@ -30,6 +30,7 @@ Node {
         number_otp: resetNumber
         otp_text: resetCode
         password_text: resetPassword
+        signingIn: signingIn
     }
     OtpManager {
         id: otp
@@ -73,6 +74,24 @@ Node {
             Button { width: 234; kind: Button.Quiet; icon: "user"; text: "Sign Up"; onTapped: { auth.OnClickClearDatainLogin(); turn(login, signUp) } }
         }
         Link { anchors.horizontalCenter: parent.horizontalCenter; text: "Forgot password?"; onTapped: turn(login, forgot) }
+    }
+
+    Panel {
+        id: signingIn
+        objectName: "signing in"
+        x: 660
+        anchors.verticalCenter: parent.verticalCenter
+        width: 560
+        height: 236
+        active: false
+
+        Spinner { anchors.horizontalCenter: parent.horizontalCenter; y: 40; size: 64 }
+        Column {
+            y: 128
+            width: parent.width
+            Heading { width: parent.width; align: Text.AlignHCenter; text: "Signing you in" }
+            Caption { width: parent.width; align: Text.AlignHCenter; size: Theme.body; text: "Fetching your profile…" }
+        }
     }
 
     AuthPanel {

@@ -19,6 +19,8 @@ namespace {
 
 constexpr int shortestLoginMobile = 5;
 constexpr Seconds popInTime = 0.5s;
+/// How long the profile may keep a player who has just logged in from the lobby.
+constexpr Seconds longestProfileWait = 20s;
 
 /// A shared link ends with this mark and the sharer's code.
 void captureReferralCode() {
@@ -96,17 +98,28 @@ Task AuthManager::LogInId(QString password, QString mobile) {
 }
 
 Task AuthManager::GetProfileImage() {
+    signingIn->setActive(true);
+    // A request has no limit of its own, so a silent server would keep the player here. The lobby opens
+    // anyway and fetches the profile itself; this request runs on until it ends with this screen.
+    TaskHandle patience = startStep(after(longestProfileWait, [this] { openLobby(); }));
     try {
         const int code =
             co_await SpriteManager::Instance().UpdateData(Configuration::GetId(), Configuration::GetToken());
         // The refresh has loaded this screen afresh.
-        if (code == ReplyCode::SignedInElsewhere)
+        if (code == ReplyCode::SignedInElsewhere) {
+            patience.stop();
             co_return;
+        }
     } catch (const Failure& failure) {
         // The player is signed in, and the lobby refreshes the profile again.
         CommonUtil::LogError(failure.what());
     }
-    SceneLoader::Instance().LoadScene(SceneName::home);
+    openLobby();
+}
+
+void AuthManager::openLobby() {
+    if (!std::exchange(isLobbyOpening, true))
+        SceneLoader::Instance().LoadScene(SceneName::home);
 }
 
 void AuthManager::OnClickGuest() {

@@ -26,6 +26,8 @@ class AuthManager : public Component {
     SCENE_REF(Label, number_otp)
     SCENE_REF(Input, otp_text)
     SCENE_REF(Input, password_text)
+    /// Shown while the profile is fetched after a login.
+    SCENE_REF(Node, signingIn)
 
 public:
     Q_INVOKABLE void OnClickLogIn();
@@ -66,6 +68,7 @@ private:
     Task UpdatePassword(QString mobileno);
     Task ResetPassword();
 
+    void openLobby();
     static void storeIdentity(const QString& id, const QString& token);
     static void openwebview(const QString& url);
 
@@ -79,6 +82,7 @@ private:
 
     int otp_id = 0;
     bool isprossesing = false;
+    bool isLobbyOpening = false;
     bool isAnimating = false;
     bool isOpen = false;
 };

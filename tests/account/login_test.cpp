@@ -97,7 +97,36 @@ TEST_F(Login, OpensTheLobbyEvenWhenAPictureIsMissing) {
     openLoginWithAccount();
     user().set("profile_pic", "gone.png");
     logIn();
+    // At once, long before a silent server would be given up on.
+    advanceUntil([this] { return scene() == "HomePage"; }, 5s);
+}
+
+TEST_F(Login, ASilentRefreshShowsThatItWaitsAndThenGivesWayToTheLobby) {
+    openLoginWithAccount();
+    std::function<void()> answerFirstRefresh;
+    server.web.tamper = [&](const sandbox::Request& request, const sandbox::Response& response,
+                            const sandbox::Respond& respond) {
+        if (request.path != "/api/User/profile" || answerFirstRefresh)
+            return respond(response);
+        ++delayedReplies;
+        answerFirstRefresh = [=] { respond(response); };
+    };
+    logIn();
+    EXPECT_FALSE(shown("login panel"));
+    EXPECT_TRUE(shown("signing in"));
+    snapshot("login-signing-in");
+    advance(19.9s);
+    EXPECT_EQ(scene(), "LoginRegister");
     waitForScene("HomePage");
+
+    // The lobby has fetched the profile afresh, so the late answer must start nothing.
+    const std::size_t settingsAsked = requests("/api/user/setting").size();
+    --delayedReplies;
+    answerFirstRefresh();
+    advance(1s);
+    EXPECT_THAT(requests("/api/user/setting"), SizeIs(settingsAsked));
+    EXPECT_EQ(scene(), "HomePage");
+    server.web.tamper = {};
 }
 
 TEST_F(Login, StaysUsableWhenTheRefreshFindsAnotherDevice) {

@@ -74,8 +74,9 @@ TEST_F(Deposit, ACustomAmountIsCheckedAgainWhenItIsOrdered) {
                                                     {"-5", "Please enter a number greater than 0"},
                                                     {"2.5", "Please enter a valid amount"},
                                                     {"99999999999", "Please enter a valid amount"}};
-    for (const auto& [typed, message] : refusals) {
-        type("custom amount", typed);
+    // The field takes digits only, so these come as the app's own text.
+    for (const auto& [text, message] : refusals) {
+        item("custom amount").setProperty("text", text);
         expectToast("Continue", message);
     }
 
@@ -100,7 +101,7 @@ TEST_F(Deposit, ByQrCodeWithOneProofAtATime) {
     choosePlan("500");
     tapAndWait("Scan QR");
     expectToast("Send Proof", "Please enter UTR Address");
-    type("UTR", "402912345678");
+    type("UTR", "UTR 4029-1234-5678");
     expectToast("Send Proof", "Please upload the Screen Shot of your payment");
     snapshot("cashier-manual");
     const QString screenshot = pickPicture("Payment screenshot");
@@ -116,6 +117,7 @@ TEST_F(Deposit, ByQrCodeWithOneProofAtATime) {
     EXPECT_THAT(lastRequest(proofPath).fieldNames(),
                 ElementsAre("user_id", "token", "utr", "price", "ss_image", "type"));
     EXPECT_EQ(lastRequest(proofPath).field("ss_image"), screenshot);
+    EXPECT_EQ(lastRequest(proofPath).field("utr"), "402912345678");
     expectCreditedInTheLobby("10550.00", "(+550)");
 }
 

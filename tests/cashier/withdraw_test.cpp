@@ -34,6 +34,7 @@ TEST_F(Cashier, AWithdrawalGoesOutOnceAndShowsEverywhere) {
 
     server.clock.advance(sandbox::Cashier::approvalTime);
     tapAndWait("Withdraw");
+    EXPECT_EQ(text("Unutilized"), "9500.00");
     tap("My Requests");
     EXPECT_THAT(rows("withdrawals"), ElementsAre(ElementsAre("1", "500.00", "Approve", _)));
     snapshot("cashier-withdrawals");
@@ -47,10 +48,11 @@ TEST_F(Cashier, AnUnansweredWithdrawalBlocksOnlyUntilTheNextShowing) {
     const QString path = "/api/Redeem/Withdraw_custom";
     tapAndWait("Withdraw");
     expectToast("Withdraw Now", "Please enter amount");
-    type("custom amount", "abc");
+    type("custom amount", "abc-50.5.0");
     tapAndWait("Withdraw Now");
     EXPECT_EQ(toast(), "The smallest withdrawal is 100.00");
     EXPECT_THAT(lastRequest(path).fieldNames(), ElementsAre("user_id", "token", "amount", "type"));
+    EXPECT_EQ(lastRequest(path).field("amount"), "50.50");
     EXPECT_THAT(requests("/api/User/wallet"), IsEmpty());
 
     server.web.hold(path);

@@ -5,6 +5,8 @@
 #include "foundation/text/number_text.h"
 #include "foundation/ui/common_util.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 TEST(MoneyText, IsExactWhateverTheDevicesFormat) {
@@ -28,10 +30,14 @@ using BalanceText = AppTest;
 
 TEST_F(BalanceText, ReadsTheStoredWalletWhenGivenNoneAndNeverFails) {
     launch();
+    // The server writes a point, whatever the device's own format.
+    QLocale::setDefault(QLocale(QLocale::German));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
     EXPECT_EQ(CommonUtil::GetFormattedWallet(), "0.00");
-    store().setText(Key::wallet, "99");
-    EXPECT_EQ(CommonUtil::GetFormattedWallet(), "99.00");
+    store().setText(Key::wallet, "10000.5");
+    EXPECT_EQ(CommonUtil::GetFormattedWallet(), "10000.50");
     EXPECT_EQ(CommonUtil::GetFormattedWallet("12.345"), "12.35");
+    EXPECT_EQ(CommonUtil::GetFormattedWallet("16777217.01"), "16777217.01");
     EXPECT_EQ(CommonUtil::GetFormattedWallet("ninety"), "0.00");
 }
 
@@ -41,6 +47,12 @@ TEST(NumberTexts, AreShortestAndGrouped) {
     EXPECT_EQ(NumberText::shortest(-0.0), "0");
     EXPECT_EQ(NumberText::grouped(1234567), "1,234,567");
     EXPECT_FALSE(NumberText::parseReal("nan"));
+
+    // A rate or an amount from the server has a point, whatever the device's own format.
+    QLocale::setDefault(QLocale(QLocale::German));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    EXPECT_EQ(NumberText::parseReal("83.25"), 83.25);
+    EXPECT_EQ(NumberText::parseReal("1,5"), std::nullopt);
 }
 
 TEST(DateTexts, UseTheTwelveHourClock) {

@@ -102,6 +102,20 @@ TEST_F(Forms, APickedPhotoGoesOutAsTheFilesOwnBytes) {
     EXPECT_EQ(headerPicture().toImage().pixelColor(0, 0), QColor(Qt::darkCyan));
 }
 
+TEST_F(Forms, APhotoClosedUnsavedIsForgotten) {
+    open("profile");
+    const Sprite before = headerPicture();
+    pickPicture("Choose Photo");
+    tapAndWait("close");
+    tap("refresh wallet");
+    EXPECT_TRUE(headerPicture() == before);
+    snapshot("lobby-profile-photo-forgotten");
+
+    tapAndWait("profile");
+    expectToast("Save Profile", "Profile Updated Successfully");
+    EXPECT_EQ(lastRequest(savePath).field("profile_pic"), "");
+}
+
 TEST_F(Forms, ThePasswordChangesOnlyWithTheOldOne) {
     open("profile");
     expectToast("Change Password", "Please fill old password details");

@@ -2,6 +2,7 @@
 
 #include "foundation/audio/audio_manager.h"
 #include "lobby/profile/profile.h"
+#include "sandbox/pictures.h"
 
 namespace {
 
@@ -24,8 +25,50 @@ TEST_F(Home, ShowsThePlayerTheBannersAndTheWelcomeOnlyOncePerRun) {
     EXPECT_EQ(Configuration::getdollar(), "80");
 
     openScene("HomePage");
+    // The welcome would open when the strip is switched on, at the end of the lobby's chain of downloads.
+    advanceUntil([this] { return component<BannerManager>().isEnabled(); });
+    advance(0.4s);
     EXPECT_FALSE(shown("welcome"));
     EXPECT_THAT(items("banner"), SizeIs(3));
+}
+
+TEST_F(Home, TheWelcomeWaitsUntilNoPopUpIsOpen) {
+    const QString welcomePicture = "/uploads/images/welcome.png";
+    signIn();
+    // One pop-up opens over the backdrop, the other is simply shown over a shade of its own.
+    const std::pair<QString, QStringList> openings[] = {{"settings", {"settings"}},
+                                                        {"crypto", {"Add Cash", "Crypto Gateway"}}};
+    for (const auto& [popUp, buttons] : openings) {
+        server.web.hold(welcomePicture);
+        launch();
+        waitForScene("HomePage");
+        for (const QString& button : buttons)
+            tapAndWait(button);
+        server.web.release(welcomePicture);
+        advance(0.4s);
+        EXPECT_FALSE(shown("welcome")) << popUp.toStdString();
+        EXPECT_THAT(items("close"), SizeIs(1));
+        snapshot("lobby-welcome-waiting-behind-" + popUp);
+
+        tapAndWait("close");
+        EXPECT_TRUE(shown("welcome")) << popUp.toStdString();
+        EXPECT_THAT(items("close"), SizeIs(1));
+    }
+}
+
+TEST_F(Home, TheBackdropStaysWhileAnotherPopUpIsOpen) {
+    openLobby();
+    server.web.hold("/api/User/welcome_bonus");
+    tap("Bonus");
+    tapAndWait("settings");
+    // A late reply opens the bonus over the settings.
+    server.web.release("/api/User/welcome_bonus");
+    advance(0.4s);
+    EXPECT_THAT(items("close"), SizeIs(2));
+    tapAndWait("close");
+    EXPECT_TRUE(shown("Blackin"));
+    tapAndWait("close");
+    EXPECT_FALSE(shown("Blackin"));
 }
 
 TEST_F(Home, OverlappingRefreshesNeverDoubleTheBanners) {
@@ -39,6 +82,18 @@ TEST_F(Home, OverlappingRefreshesNeverDoubleTheBanners) {
     EXPECT_THAT(SpriteManager::Instance().app_banner_name,
                 ElementsAre("banner_tables.png", "banner_bonus.png", "banner_friends.png"));
     EXPECT_THAT(items("banner"), SizeIs(3));
+    EXPECT_THAT(SpriteManager::Instance().avatar, SizeIs(8));
+
+    // Each showing of the lobby starts its own chain, so two can be downloading avatars at once.
+    server.web.hold("/data/post/avatar_8.png");
+    Node& lobby = *component<Profile>().node();
+    for (int showing = 0; showing < 2; ++showing) {
+        lobby.setActive(false);
+        lobby.setActive(true);
+        settle();
+    }
+    server.web.release("/data/post/avatar_8.png");
+    step();
     EXPECT_THAT(SpriteManager::Instance().avatar, SizeIs(8));
 }
 
@@ -67,6 +122,10 @@ TEST_F(Home, TheWalletRefreshShowsOnlyAnAcceptedBalance) {
     tap("refresh wallet");
     EXPECT_EQ(text("wallet"), "10012.34");
     EXPECT_EQ(Configuration::GetWinning(), "12.34");
+
+    reply("/api/User/wallet", R"({"code":200,"wallet":"10012.34","unutilized_wallet":"n/a"})");
+    tap("refresh wallet");
+    EXPECT_EQ(Configuration::GetUnutilized(), "10000.00");
     EXPECT_EQ(lastRequest("/api/User/wallet").header("Content-Type"), "application/x-www-form-urlencoded");
 }
 
@@ -80,11 +139,33 @@ TEST_F(Home, ALoginElsewhereSignsOutAndSaysWhy) {
 }
 
 TEST_F(Home, SigningOutForgetsEverythingAndLateRepliesStoreNothing) {
+    // The forms show the pictures that the server holds for this account.
+    signIn();
+    const auto uploaded = [this](const QColor& colour) {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(colour);
+        return server.service<sandbox::Pictures>().upload(encodePng(picture).toBase64());
+    };
+    server.db.add("bank_details", {{"user_id", user().id()},
+                                   {"passbook_img", uploaded(Qt::darkRed)},
+                                   {"crypto_qr", uploaded(Qt::darkGreen)}});
+    server.db.add("kyc", {{"user_id", user().id()},
+                          {"aadhar_img", uploaded(Qt::darkBlue)},
+                          {"pan_img", uploaded(Qt::darkYellow)}});
+    openLobby();
+    tapAndWait("KYC");
+    ASSERT_FALSE(shown("Aadhaar card picture hint"));
+    tapAndWait("close");
+
     server.web.hold("/api/User/profile");
     server.web.hold("/api/User/wallet");
-    openLobby();
+    openScene("HomePage");
     tap("refresh wallet");
+    tapAndWait("Bank");
+    pickPicture("Passbook picture");
+    tapAndWait("close");
     tapAndWait("KYC");
+    pickPicture("Aadhaar card picture");
     pickPicture("PAN card picture");
     tapAndWait("close");
     tapAndWait("settings");
@@ -95,7 +176,28 @@ TEST_F(Home, SigningOutForgetsEverythingAndLateRepliesStoreNothing) {
 
     for (const QString& key : {Key::id, Key::token, Key::wallet, Key::music})
         EXPECT_FALSE(store().has(key)) << key.toStdString();
-    EXPECT_EQ(SpriteManager::Instance().base64forimgpan, "");
+    const SpriteManager& pictures = SpriteManager::Instance();
+    for (const Sprite* picture :
+         {&pictures.passbook_image, &pictures.crypto_image, &pictures.aadhar_image, &pictures.pan_image})
+        EXPECT_FALSE(*picture);
+
+    // The next account's forms neither show nor send the last one's pictures.
+    tap("Play as Guest");
+    waitForScene("HomePage");
+    tapAndWait("KYC");
+    EXPECT_TRUE(shown("Aadhaar card picture hint"));
+    EXPECT_TRUE(shown("PAN card picture hint"));
+    type("Aadhaar number", "111122223333");
+    expectToast("Submit KYC", "Please upload your aadhar photo");
+    tapAndWait("close");
+    tapAndWait("Bank");
+    EXPECT_TRUE(shown("Passbook picture hint"));
+    for (const auto& [field, value] : {std::pair{"bank name", "Play Bank"},
+                                       {"account number", "123456789"},
+                                       {"account holder", "Guest"},
+                                       {"IFSC code", "PLAY0000001"}})
+        type(field, value);
+    expectToast("Save Bank Account", "Please upload passbook image");
 }
 
 TEST_F(Home, TheSettingsSwitchMusicAndSound) {

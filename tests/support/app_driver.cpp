@@ -221,8 +221,8 @@ void AppDriver::type(const QString& name, const QString& text) {
     settle();
 }
 
-void AppDriver::press(Qt::Key key) {
-    QTest::keyClick(&window(), key);
+void AppDriver::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(&window(), key, modifiers);
     settle();
 }
 

@@ -57,7 +57,7 @@ public:
     void tapAt(QPoint windowPoint);
     /// Taps a field and types over what it holds.
     void type(const QString& name, const QString& text);
-    void press(Qt::Key key);
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     /// Makes the gallery's next answer a new PNG file of one colour, and gives that file's bytes.
     QByteArray offerPicture(const QColor& colour = Qt::darkCyan);
 

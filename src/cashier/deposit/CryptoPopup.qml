@@ -25,7 +25,7 @@ Popup {
     Column {
         width: 456
         spacing: 14
-        Input { id: amount; objectName: "amount"; width: parent.width; icon: "coins"; placeholder: "Amount in rupees"; numeric: true; onAccepted: crypto.OnRedeem() }
+        Input { id: amount; objectName: "amount"; width: parent.width; icon: "coins"; placeholder: "Amount in rupees"; numeric: true; decimal: true; onAccepted: crypto.OnRedeem() }
         Well {
             width: parent.width
             height: 104

@@ -24,7 +24,7 @@ Popup {
         width: parent.width - x
         spacing: 14
         Heading { size: Theme.body + 1; text: "Then send us the proof" }
-        Input { id: utr; objectName: "UTR"; width: parent.width; icon: "key"; placeholder: "UTR number"; onAccepted: root.payments.SubmitManualPayment() }
+        Input { id: utr; objectName: "UTR"; width: parent.width; icon: "key"; placeholder: "UTR number"; numeric: true; onAccepted: root.payments.SubmitManualPayment() }
         PicturePicker { id: screenshot; width: parent.width; height: 236; text: "Payment screenshot"; onTapped: root.payments.OnUpdateScreenShotButtonClick("manual_ss") }
         Button { width: parent.width; kind: Button.Emerald; icon: "send"; text: "Send Proof"; onTapped: root.payments.SubmitManualPayment() }
     }

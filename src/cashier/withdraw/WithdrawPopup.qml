@@ -63,7 +63,7 @@ Popup {
         }
         Caption { id: noOptions; objectName: "no options"; active: false; y: 180; size: Theme.body; text: "No fixed amounts are on offer just now." }
         Heading { y: 334; size: Theme.body + 1; text: "Or enter your own amount" }
-        Input { id: custom; objectName: "custom amount"; y: 374; width: 660; icon: "coins"; placeholder: "Amount in rupees"; numeric: true; onAccepted: withdrawals.ApplyCustomWithdraw() }
+        Input { id: custom; objectName: "custom amount"; y: 374; width: 660; icon: "coins"; placeholder: "Amount in rupees"; numeric: true; decimal: true; onAccepted: withdrawals.ApplyCustomWithdraw() }
         Button { x: 676; y: 374; width: 300; kind: Button.Emerald; text: "Withdraw Now"; onTapped: withdrawals.ApplyCustomWithdraw() }
     }
     Node {

@@ -2,12 +2,14 @@ import QtQuick
 import Parlour.Engine
 import Parlour.Foundation
 
-// A text field. `trailing` is the room kept free at its right end, for a button laid over it.
+// A text field. `trailing` is the room kept free at its right end, for a button laid over it. A `numeric`
+// field keeps only the digits of what is typed or pasted, and one point too when it is `decimal`.
 InputBase {
     id: root
     property string icon
     property int trailing: 0
     property bool numeric: false
+    property bool decimal: false
     property bool secret: false
     property bool wraps: false
     property alias hints: field.inputMethodHints
@@ -22,6 +24,12 @@ InputBase {
     // A field that is not being typed in shows the beginning of its text.
     onTextChanged: if (field.text !== text) { field.text = text; if (!field.activeFocus) field.cursorPosition = 0 }
     onVisibleChanged: if (!visible) field.focus = false
+
+    function numberText(typed) {
+        const kept = typed.replace(decimal ? /[^0-9.]/g : /[^0-9]/g, "")
+        const point = kept.indexOf(".")
+        return point < 0 ? kept : kept.slice(0, point + 1) + kept.slice(point + 1).replace(/\./g, "")
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -53,10 +61,23 @@ InputBase {
         selectionColor: Theme.goldDark
         font { family: Theme.font; pixelSize: Theme.body }
         echoMode: root.masked ? TextInput.Password : TextInput.Normal
-        inputMethodHints: root.numeric ? Qt.ImhDigitsOnly
+        inputMethodHints: root.numeric ? (root.decimal ? Qt.ImhFormattedNumbersOnly : Qt.ImhDigitsOnly)
                         : root.secret ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                         : Qt.ImhNone
-        onTextEdited: { root.text = text; root.edited() }
+        onTextEdited: {
+            if (root.numeric) {
+                const kept = root.numberText(text)
+                if (kept !== text) {
+                    const cursor = cursorPosition - (text.length - kept.length)
+                    text = kept
+                    cursorPosition = Math.max(0, Math.min(cursor, kept.length))
+                }
+                if (text === root.text)
+                    return
+            }
+            root.text = text
+            root.edited()
+        }
         onAccepted: root.accepted()
         onActiveFocusChanged: if (!activeFocus) cursorPosition = 0
     }

@@ -13,4 +13,9 @@ public:
 
     static void ButtonClick(Node& panel);
     static void ButtonCancel(Node& panel);
+
+    /// Whether a panel that was opened here is still shown and not being closed.
+    static bool isAnyOpen();
+    /// Whether any pop-up is on screen: one opened here, or one shown over a shade of its own.
+    static bool isAnyShown();
 };

@@ -12,11 +12,18 @@ constexpr Seconds scrollDelay = 0.2s;
 void BannerManager::onEnable() {
     if (isEnableFalse)
         return;
-    if (!std::exchange(ImageUtil::Instance().bannerloaded, true)) {
-        PopUpUtil::ButtonClick(*banner_obj);
-        banner_img->setSprite(SpriteManager::Instance().welcome_app_banner);
-    }
+    if (!ImageUtil::Instance().bannerloaded && !welcomeWait.isRunning())
+        welcomeWait = startStep(showWelcome());
     rebuild();
+}
+
+/// The welcome opens once per run, and never over another pop-up.
+Task BannerManager::showWelcome() {
+    co_await waitUntil([] { return !PopUpUtil::isAnyShown(); });
+    if (std::exchange(ImageUtil::Instance().bannerloaded, true))
+        co_return;
+    PopUpUtil::ButtonClick(*banner_obj);
+    banner_img->setSprite(SpriteManager::Instance().welcome_app_banner);
 }
 
 void BannerManager::rebuild() {

@@ -22,6 +22,8 @@ class BannerManager : public Component {
     void onEnable() override;
 
     void rebuild();
+    Task showWelcome();
 
     RefList<Picture> app_banner;
+    TaskHandle welcomeWait;
 };

@@ -2,6 +2,7 @@
 
 #include "foundation/net/api_manager.h"
 #include "foundation/scenes/scene_names.h"
+#include "foundation/text/money.h"
 #include "foundation/ui/common_util.h"
 #include "foundation/ui/pop_up_util.h"
 #include "lobby/profile/masks.h"
@@ -165,6 +166,9 @@ Task Profile::UpdateWallet() {
     Configuration::SetWallet(reply.wallet);
     store().setText(Key::winning, reply.winning_wallet);
     store().setText(Key::bonus, reply.bonus_wallet);
+    // Like the wallet, an unutilized balance that is not an amount leaves the stored one as it was.
+    if (Money::parse(reply.unutilized_wallet))
+        store().setText(Key::unutilized, reply.unutilized_wallet);
     store().flush();
     SetUserProfileDetails();
 }
@@ -183,6 +187,8 @@ void Profile::PopUpPanelOpen(Node* obj) {
 }
 
 void Profile::PopUpPanelClose(Node* obj) {
+    if (obj == ProfilePopup.get())
+        forgetUnsavedPhoto();
     PopUpUtil::ButtonCancel(*obj);
 }
 

@@ -130,12 +130,19 @@ private:
     void SetUserProfileDetails();
     void UpdateUI();
 
+    /// The profile picture as it was before a photo was picked in the pop-up and not yet saved.
+    struct PictureBeforePick {
+        Sprite picture;
+        QString base64;
+    };
+
     Identity currentIdentity() const;
     QString enteredEmail() const;
     Task SetProfileDetails(QString email, Identity before);
     Task changePassword();
     void ShowAvatars();
     void avataringname(Node& tile);
+    void forgetUnsavedPhoto();
 
     void SetBankDetails();
     void SetCryptoDetails();
@@ -146,4 +153,5 @@ private:
     QStringList activegamenames;
     RefList<Button> AvatarReset;
     Sprite selectedavatar;
+    std::optional<PictureBeforePick> pictureBeforePick;
 };

@@ -38,6 +38,8 @@ QString Profile::enteredEmail() const {
 }
 
 Task Profile::SetProfileDetails(QString email, Identity before) {
+    // A picked photo goes out with this save, so closing the pop-up no longer takes it back.
+    pictureBeforePick.reset();
     const SignIn signIn;
     SpriteManager& pictures = SpriteManager::Instance();
     const QString sentName = Configuration::GetName();
@@ -92,7 +94,21 @@ void Profile::ResetFieldUpdatePassword() {
 }
 
 void Profile::OnUpdateProfileImageButtonClick(const QString& target) {
+    const SpriteManager& pictures = SpriteManager::Instance();
+    if (!pictureBeforePick)
+        pictureBeforePick = {pictures.profile_image, pictures.base64forimgrofile};
     ImageUtil::Instance().OpenGallery(target, profilesettingpic2, nullptr);
+}
+
+/// A photo picked in the profile pop-up is the player's only once it is saved.
+void Profile::forgetUnsavedPhoto() {
+    if (!pictureBeforePick)
+        return;
+    SpriteManager& pictures = SpriteManager::Instance();
+    pictures.profile_image = pictureBeforePick->picture;
+    pictures.base64forimgrofile = pictureBeforePick->base64;
+    pictureBeforePick.reset();
+    UpdateUI();
 }
 
 void Profile::OnClickAvatar() {
