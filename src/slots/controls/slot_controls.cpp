@@ -166,5 +166,7 @@ void SlotControls::SetFreeSpinsCount(int count) {
 bool SlotControls::ApllyFreeSpin() {
     const bool had = HasFreeSpin();
     AddFreeSpins(-1);
+    if (had)
+        freeSpinUsed.raise();
     return had;
 }
