@@ -227,6 +227,8 @@ TEST_F(Machine, ASpinDuringTheWinShowEndsTheEarlierRound) {
     EXPECT_EQ(spinsMade(), 3);
     EXPECT_EQ(wallet(), "2000.25");
     EXPECT_FALSE(logged("lineWin : "));
+    // The cancelled show never ends, so an earlier round left running would wait on it for ever.
+    EXPECT_EQ(machine().runningSequences(), 0);
 }
 
 TEST_F(Machine, HeldReelsStandStillAndRaiseTheShownBet) {
