@@ -52,6 +52,7 @@ TEST_F(PictureHandling, APickChangesOnlyItsOwnTargetAndOnlyWhenItIsAPicture) {
         phone.nextPick = answer;
         pick("qr");
     }
+    EXPECT_TRUE(logged("The picked file is not a PNG or JPEG picture."));
     const QByteArray bytes = offerPicture();
     pick("Passbook");
     EXPECT_TRUE(logged("Unknown image name: Passbook"));
