@@ -52,6 +52,7 @@ TEST_F(PictureHandling, APickChangesOnlyItsOwnTargetAndOnlyWhenItIsAPicture) {
         phone.nextPick = answer;
         pick("qr");
     }
+    EXPECT_TRUE(logged("The picked file is not a PNG or JPEG picture."));
     const QByteArray bytes = offerPicture();
     pick("Passbook");
     EXPECT_TRUE(logged("Unknown image name: Passbook"));
@@ -81,7 +82,19 @@ TEST(QrPicture, IsUprightAndScans) {
     EXPECT_EQ(corner.size(), QSize(40, 40));
     EXPECT_EQ(corner.pixelColor(19, 19), QColor(Qt::black));
     EXPECT_EQ(corner.pixelColor(19, 20), QColor(Qt::white));
-    EXPECT_EQ(scanQrCode(QRCodeHelper::GetQRCodeAsTexture2D(QRCodeHelper::encode("pay me"), 6)), "pay me");
+    const QImage code = QRCodeHelper::GetQRCodeAsTexture2D(QRCodeHelper::encode("pay me"), 6);
+    EXPECT_EQ(scanQrCode(code), "pay me");
+
+    // A scanner needs a quiet zone of four light modules all round.
+    constexpr int border = 4 * 6;
+    int darkInBorder = 0;
+    for (int y = 0; y < code.height(); ++y) {
+        for (int x = 0; x < code.width(); ++x) {
+            const int edge = std::min({x, y, code.width() - 1 - x, code.height() - 1 - y});
+            darkInBorder += edge < border && code.pixelColor(x, y) != Qt::white;
+        }
+    }
+    EXPECT_EQ(darkInBorder, 0);
 }
 
 TEST(QrPicture, IsEncodedAtLevelQEvenWhenAHigherOneWouldFit) {

@@ -70,6 +70,52 @@ TEST_F(Bonus, TheDailySpinIsOneFreeSpinAndAnUnreadableTimerStartsAgain) {
     EXPECT_FALSE(shown("free spins"));
 }
 
+TEST_F(Bonus, AGrantedDailySpinIsKeptUntilPlayedAndTheNextDayCountsFromThen) {
+    visitAfter(0min);
+    visitAfter(30h);
+    EXPECT_EQ(text("free spins"), "1");
+    openScene("SlotGems");
+    advance(1s);
+    EXPECT_EQ(text("free spins"), "1");
+    visitAfter(25h);
+    snapshot("slots-daily-spin-kept");
+    EXPECT_EQ(text("free spins"), "1");
+
+    advance(2s);
+    spinTo(Fruit::nothing);
+    advance(5s);
+    EXPECT_FALSE(shown("free spins"));
+    visitAfter(23h + 50min);
+    EXPECT_FALSE(shown("daily reward"));
+    EXPECT_FALSE(shown("free spins"));
+    visitAfter(20min);
+    tapAndWait("Collect");
+    advance(0.5s);
+    EXPECT_EQ(text("free spins"), "1");
+}
+
+TEST_F(Bonus, TheDailySpinsMessageWaitsForTheRewardWindow) {
+    visitAfter(0min);
+    tapAndWait("Collect");
+    visitAfter(24h);
+    EXPECT_TRUE(shown("daily reward"));
+    EXPECT_FALSE(shown("message"));
+    advance(3s);
+    EXPECT_FALSE(shown("message"));
+
+    tapAndWait("Collect");
+    advance(0.5s);
+    snapshot("slots-daily-spin-after-reward");
+    EXPECT_FALSE(shown("daily reward"));
+    QStringList words;
+    for (const Label* label : item("message").findChildren<Label*>())
+        words << label->text();
+    EXPECT_THAT(words, Contains("Daily spin"));
+    EXPECT_EQ(text("free spins"), "1");
+    advance(2.5s);
+    EXPECT_FALSE(shown("message"));
+}
+
 TEST_F(Bonus, OneChestPaysOnce) {
     openMachine("SlotTemple");
     spinTo({{7, 1, 2, 3, 4}, {0, 2, 7, 4, 0}, {0, 1, 3, 4, 7}});

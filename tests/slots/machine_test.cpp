@@ -189,6 +189,32 @@ TEST_F(Machine, FreeSpinsPlayThemselvesWithTheControlsLockedAndRunOut) {
     EXPECT_TRUE(item<Button>("home").interactable());
 }
 
+TEST_F(Machine, AutoIsLockedWithTheOtherKeysDuringASpinAndWhileFreeSpinsArePending) {
+    openMachine("SlotGems");
+    rig({{8, 0, 1, 2, 3}, {1, 2, 8, 3, 4}, {2, 3, 4, 0, 8}});
+    tap("spin");
+    advance(0.5s);
+    snapshot("slots-auto-locked-in-spin");
+    EXPECT_FALSE(item<Button>("auto").interactable());
+    tap("auto");
+    EXPECT_FALSE(controls().Auto());
+
+    waitForReels();
+    advance(0.5s);
+    ASSERT_FALSE(machine().isSpinning());
+    EXPECT_EQ(text("free spins"), "5");
+    snapshot("slots-auto-locked-in-free-spins");
+    EXPECT_FALSE(item<Button>("auto").interactable());
+    tap("auto");
+    EXPECT_FALSE(controls().Auto());
+
+    rig({{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}});
+    advance(30s);
+    EXPECT_EQ(spinsMade(), 6);
+    EXPECT_FALSE(controls().Auto());
+    EXPECT_TRUE(item<Button>("auto").interactable());
+}
+
 TEST_F(Machine, ASpinDuringTheWinShowEndsTheEarlierRound) {
     openMachine("SlotFruits");
     spinTo(Fruit::melonLine);
@@ -201,6 +227,8 @@ TEST_F(Machine, ASpinDuringTheWinShowEndsTheEarlierRound) {
     EXPECT_EQ(spinsMade(), 3);
     EXPECT_EQ(wallet(), "2000.25");
     EXPECT_FALSE(logged("lineWin : "));
+    // The cancelled show never ends, so an earlier round left running would wait on it for ever.
+    EXPECT_EQ(machine().runningSequences(), 0);
 }
 
 TEST_F(Machine, HeldReelsStandStillAndRaiseTheShownBet) {

@@ -52,6 +52,13 @@ TEST_F(Show, EachJackpotIsPaidOnceAndStartsAgain) {
     EXPECT_EQ(text("MEGA amount"), "2,001");
 }
 
+TEST_F(Show, JackpotsGrowByAShareOfTheirStartWhereTheMachineSaysSo) {
+    openMachine("SlotTemple");
+    spinTo({{0, 3, 0, 1, 2}, {1, 4, 1, 2, 3}, {2, 5, 2, 3, 4}});
+    EXPECT_THAT((QStringList{text("MINI amount"), text("MAXI amount"), text("MEGA amount")}),
+                ElementsAre("505", "1,515", "6,060"));
+}
+
 TEST_F(Show, LeavingDuringAJackpotShowDoesNotKeepItFull) {
     openMachine("SlotFruits");
     controls().SetJackPotCount(700, JackPotType::Mini);
@@ -73,6 +80,16 @@ TEST_F(Show, SequencedLinesTakeTurnsAndLoop) {
     }
     EXPECT_THAT(log.filter("lineWin : "), SizeIs(4));
     EXPECT_TRUE(logged("lineWin : Pay: 50 ; FreeSpin: 0 ; PayMult: 1 ; FreeSpinsMult: 1"));
+}
+
+TEST_F(Show, ALineIsShownForThreeSecondsAtLeast) {
+    openMachine("SlotGems");
+    component<WinController>().setProperty("lineWinShowTime", 1.0);
+    spinTo({{4, 4, 7, 4, 1}, {0, 1, 2, 3, 0}, {2, 2, 2, 1, 3}});
+    advance(2.9s);
+    EXPECT_THAT(drawnLines(), ElementsAre(2));
+    advance(0.2s);
+    EXPECT_THAT(drawnLines(), ElementsAre(3));
 }
 
 TEST_F(Show, APressDuringTheLoopingShowRestoresEveryTile) {

@@ -31,6 +31,7 @@ public:
     /// one.
     TaskHandle startSequence(Task task);
     void stopSequences() { sequences_.stopAll(); }
+    int runningSequences() const { return sequences_.running(); }
 
     /// Starts an awaited step: it goes on while the node is hidden, and is dropped when it is destroyed.
     TaskHandle startStep(Task task);

@@ -62,6 +62,11 @@ void TaskScope::stopAll() {
         strand->stop();
 }
 
+int TaskScope::running() const {
+    return static_cast<int>(
+        std::ranges::count_if(strands_, [](const auto& strand) { return strand->isLive(); }));
+}
+
 void Wait::schedule(Waker waker) const {
     FrameClock::instance().wakeAfter(duration, std::move(waker));
 }

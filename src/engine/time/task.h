@@ -147,6 +147,8 @@ public:
     /// Runs the task at once, up to its first suspension.
     TaskHandle start(Task task);
     void stopAll();
+    /// How many of its tasks have neither ended nor been stopped.
+    int running() const;
 
 private:
     std::vector<std::shared_ptr<Strand>> strands_;

@@ -61,11 +61,17 @@ Task DailyRewardGUIController::watch() {
         connect(&DailyRewardController::Instance(), &DailyTimer::timePassEvent, this,
                 [this] { showIfWaiting(); });
     showIfWaiting();
+    looked_ = true;
 }
 
 void DailyRewardGUIController::showIfWaiting() {
-    if (DailyRewardController::Instance().RewardDay() >= 0)
-        startSequence(after(Seconds(delay), [this] { PopUpsController::CreateWindow(dailyRewardPUPrefab); }));
+    if (DailyRewardController::Instance().RewardDay() < 0)
+        return;
+    ++windowsDue_;
+    startSequence(after(Seconds(delay), [this] {
+        --windowsDue_;
+        window_ = PopUpsController::CreateWindow(dailyRewardPUPrefab);
+    }));
 }
 
 void DailyRewardLine::onStart() {

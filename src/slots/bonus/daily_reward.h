@@ -2,6 +2,7 @@
 
 #include "engine/scene/single_instance.h"
 #include "slots/bonus/daily_timer.h"
+#include "slots/gui/pop_ups_controller.h"
 
 #include <QQmlComponent>
 
@@ -48,10 +49,19 @@ class DailyRewardGUIController : public Component {
     /// A day that ends in the middle of a visit opens nothing.
     SCENE_VALUE(bool, showOnlyAtStart, true)
 
+public:
+    /// Until it has looked at the start whether a reward is waiting, and while its window is due or open.
+    bool isBusy() const { return !looked_ || windowsDue_ > 0 || window_; }
+
+private:
     void onStart() override { startSequence(watch()); }
 
     Task watch();
     void showIfWaiting();
+
+    bool looked_ = false;
+    int windowsDue_ = 0;
+    Ref<PopUpsController> window_;
 };
 
 /// One day of the reward window. What it pays is bound to `applyRewardEvent`.

@@ -1,10 +1,17 @@
 #include "slots/bonus/daily_spin_controller.h"
 
-#include "slots/controls/run_memory.h"
+#include "engine/store/key_value_store.h"
 #include "slots/gui/pop_ups_controller.h"
 
+namespace {
+
+const QString haveDailySpinKey = "havedailyspin";
+constexpr Seconds windowLook = 0.1s;
+
+} // namespace
+
 bool DailySpinController::HaveDailySpin() {
-    return RunMemory::get().HaveDailySpin;
+    return store().whole(haveDailySpinKey) != 0;
 }
 
 void DailySpinController::onCreate() {
@@ -14,8 +21,12 @@ void DailySpinController::onCreate() {
 
 void DailySpinController::onStart() {
     PopUpsController::SetTextString(timerText, "");
-    if (HaveDailySpin())
+    if (controls)
+        controls->freeSpinUsed.add(this, [this] { spinUsed(); });
+    if (HaveDailySpin()) {
+        startSequence(announce());
         return;
+    }
     if (GlobalTimer::Exist(timerName)) {
         note("start existing daily spin timer");
         continueTimer();
@@ -30,15 +41,34 @@ void DailySpinController::timePassed() {
     SetHaveSpin();
     Log::info("time passed daily spin");
     note("daily spin timer time passed, have daily spin");
+    startSequence(announce());
+}
+
+Task DailySpinController::announce() {
+    while (rewardWindow && rewardWindow->isBusy())
+        co_await wait(windowLook);
     Q_EMIT timePassEvent();
 }
 
 void DailySpinController::SetHaveSpin() {
-    if (std::exchange(RunMemory::get().HaveDailySpin, true))
+    if (HaveDailySpin())
         return;
+    // Kept at once: a granted spin must outlive a crash as well as a restart.
+    store().setWhole(haveDailySpinKey, 1);
+    store().flush();
     ResetData();
     stopTimer();
     PopUpsController::SetTextString(timerText, "");
+}
+
+// The next free spin played after the grant counts as the daily one, whatever free spins are pending with it.
+void DailySpinController::spinUsed() {
+    if (!HaveDailySpin())
+        return;
+    store().remove(haveDailySpinKey);
+    store().flush();
+    note("start new daily spin timer");
+    startNewTimer();
 }
 
 void DailySpinController::note(const QString& line) const {

@@ -73,7 +73,7 @@ Node {
             onTapped: controls.AutoSpin_Click()
 
             ButtonClickSound {}
-            Picture { anchors.fill: parent; fit: Picture.Stretch; source: auto.pressed ? auto.pressedSprite : auto.sprite }
+            Picture { anchors.fill: parent; fit: Picture.Stretch; source: auto.pressed ? auto.pressedSprite : auto.sprite; color: auto.interactable ? "white" : "#8c8c8c" }
             Label { anchors { centerIn: parent; verticalCenterOffset: -2 } text: "AUTO"; size: Theme.small; weight: Font.Black; color: Theme.ink }
         }
     }

@@ -14,7 +14,6 @@ public:
 
     /// The highest level whose reward has been offered; none before the first slot scene.
     std::optional<int> rewardedLevel;
-    bool HaveDailySpin = false;
 
 private:
     using QObject::QObject;

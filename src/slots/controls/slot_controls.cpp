@@ -58,6 +58,8 @@ void SlotControls::SetDefaultData() {
 void SlotControls::SetControlActivity(bool activity, bool spinActivity) {
     for (const Ref<SceneButton>& button : node()->findAll<SceneButton>())
         button->setInteractable(activity);
+    if (autoSpinButton)
+        autoSpinButton->setInteractable(activity);
     if (spinButton)
         spinButton->setInteractable(spinActivity);
     activityChanged.raise(activity);
@@ -164,5 +166,7 @@ void SlotControls::SetFreeSpinsCount(int count) {
 bool SlotControls::ApllyFreeSpin() {
     const bool had = HasFreeSpin();
     AddFreeSpins(-1);
+    if (had)
+        freeSpinUsed.raise();
     return had;
 }

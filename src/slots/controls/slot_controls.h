@@ -132,6 +132,8 @@ public:
     /// The spins made, and the length of the series.
     Event<int, int> ChangeAutoSpinsCounterEvent;
     Event<bool> ChangeAutoStateEvent;
+    /// A spin has taken one of the pending free spins.
+    Event<> freeSpinUsed;
 
     // What the panel asks of the machine and of its lines.
     Event<> spinPressed, allLinesWanted;

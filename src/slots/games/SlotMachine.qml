@@ -69,8 +69,10 @@ Node {
     }
 
     DailyRewardController { startFromZeroDayReward: true }
-    DailyRewardGUIController { showOnlyAtStart: false; dailyRewardPUPrefab: DailyRewardWindow { payee: player } }
+    DailyRewardGUIController { id: rewardWindow; showOnlyAtStart: false; dailyRewardPUPrefab: DailyRewardWindow { payee: player } }
     DailySpinController {
+        controls: deck.controls
+        rewardWindow: rewardWindow
         onTimePassEvent: {
             deck.controls.AddFreeSpins(1)
             gui.controller.ShowMessage("Daily spin", "Your free spin for today is ready.", 2.5)
