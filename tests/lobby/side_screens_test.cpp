@@ -86,7 +86,10 @@ TEST_F(SideScreens, TheWelcomeBonusIsCollectedOnceADay) {
     tapAndWait("Bonus");
     EXPECT_EQ(text("day 7"), "250");
     EXPECT_FALSE(shown("collected"));
-    expectToast("Collect", "You collected 10");
+    const QString collectPath = "/api/User/collect_welcome_bonus";
+    tapInABurst("Collect", collectPath);
+    EXPECT_EQ(toast(), "You collected 10");
+    EXPECT_THAT(requests(collectPath), SizeIs(1));
     advance(0.3s);
     EXPECT_EQ(text("wallet"), "10010.00");
 

@@ -50,6 +50,11 @@ void Crypto::OnRedeem() {
 }
 
 Task Crypto::PostRedeem(QString dollars, QString coin) {
+    // Each accepted order would open a payment of its own. An edit of the amount stops this sequence, and
+    // with it gives the turn back.
+    const auto turn = order_.take();
+    if (!turn)
+        co_return;
     loading->setActive(true);
     const HttpResponse response =
         co_await postWebForm(Configuration::APIUrl() + "Plan/Place_Order_NowPayment",
