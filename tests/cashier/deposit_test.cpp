@@ -282,6 +282,17 @@ TEST_F(Deposit, ABurstOfTapsOnAGatewayAsksForOneOrder) {
     EXPECT_THAT(requests(cryptoPath), SizeIs(2)) << "the gateway works again after the reply";
 }
 
+TEST_F(Deposit, TheCryptoGatewaysDollarValueLosesNoDigit) {
+    tap("Add Cash");
+    tap("Crypto Gateway");
+    type("amount", "123456789");
+    EXPECT_EQ(text("dollar value"), "1543209.8625");
+    tap("Get Pay Address");
+    EXPECT_EQ(lastRequest(cryptoPath).field("amount"), "1543209.8625");
+    type("amount", "12345678901234567890");
+    EXPECT_EQ(text("dollar value"), "154320986265432098.625");
+}
+
 TEST_F(Deposit, WithoutARateNoFigureIsShownAndNothingIsOrdered) {
     store().setText(Key::dollarRate, "0");
     choosePlan("100");
