@@ -104,6 +104,16 @@ TEST_F(SideScreens, TheWelcomeBonusIsCollectedOnceADay) {
     tapAndWait("Bonus");
     EXPECT_TRUE(shown("Collect"));
     EXPECT_EQ(text("day 1"), "10");
+
+    // A claim that is never answered holds Collect only until the pop-up is shown again.
+    server.web.hold(collectPath);
+    tap("Collect");
+    tapAndWait("close");
+    tapAndWait("Bonus");
+    tap("Collect");
+    EXPECT_THAT(requests(collectPath), SizeIs(4));
+    server.web.release(collectPath);
+    settle();
 }
 
 TEST_F(SideScreens, ReferralsAreListedAndTheCodeIsSharedThreeWays) {
