@@ -111,6 +111,7 @@ private:
     void closeBetting(const DTGameData& game);
     /// Fails while there is none.
     const DTSocketResponse& lastStatus() const;
+    const std::vector<DTLastWinning>& lastWinnings() const;
     /// Whether no later game has opened.
     static bool isLatestGame(const QString& id);
 

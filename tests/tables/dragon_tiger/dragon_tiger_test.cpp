@@ -257,16 +257,25 @@ TEST_F(DragonTiger, StatisticsAreSharesOfTheOutcomesCounted) {
         {"012", {"1", "1", "1", "33.333332%", "33.333336%", "33.333332%"}},
         {"0012", {"2", "1", "1", "50%", "25%", "25%"}},
     };
+    const auto figures = [this] {
+        return QStringList{text("Dragon count"), text("Tiger count"), text("Tie count"),
+                           text("Dragon share"), text("Tiger share"), text("Tie share")};
+    };
+    game.pause();
     openTable();
+    tap("statistics");
+    EXPECT_EQ(figures(), QStringList({"0", "0", "0", "0%", "0%", "0%"})) << "before the first status";
+    EXPECT_FALSE(logged("Step failed"));
+    tap("close");
+
+    sendHistory("0012");
     tap("statistics");
     snapshot("dragon-tiger-statistics");
     for (const auto& [history, expected] : cases) {
         tap("close");
         sendHistory(history);
         tap("statistics");
-        EXPECT_EQ((QStringList{text("Dragon count"), text("Tiger count"), text("Tie count"),
-                               text("Dragon share"), text("Tiger share"), text("Tie share")}),
-                  expected);
+        EXPECT_EQ(figures(), expected);
     }
     EXPECT_EQ(item<Slider>("Dragon bar").value(), 50);
     EXPECT_EQ(item<Slider>("Tie bar").value(), 75);
