@@ -306,16 +306,16 @@ TEST_F(ThreeWheel, TheHistoryPanelsGroupTheDigitsAndColourThePairs) {
     const int largePanel = 6;
     EXPECT_EQ(row(largePanel), row(1));
 
-    // The small panel has room for five earlier groups; the log names each row that the others would need.
+    // The small panel has room for five earlier groups; the log names the first row that the others would
+    // need, once for each filling.
     log.clear();
     game.sendStatus(QString(R"({"game_data": [{"id": 301, "status": "0"}],
                                  "last_winning_order": {"otherBox": [%1]}})")
                         .arg(boxes(QString("111200").repeated(6) + "9")));
     settle();
     EXPECT_EQ(row(5), "111200<color=black>32</color>");
-    EXPECT_EQ(log.filter("m_History does not have enough entries for historyIndex").join(' '),
-              "m_History does not have enough entries for historyIndex 6 "
-              "m_History does not have enough entries for historyIndex 7");
+    EXPECT_THAT(log.filter("m_History does not have enough entries for historyIndex"),
+                ElementsAre("m_History does not have enough entries for historyIndex 6"));
     tap("close");
     advance(0.5s);
     EXPECT_THAT(items("history row"), SizeIs(largePanel));
