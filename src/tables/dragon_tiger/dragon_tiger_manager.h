@@ -137,7 +137,7 @@ private:
     void showHeader();
     Task displayprofiles(std::vector<DTBotUser> bots);
     void ShowLast10Win();
-    void showOutcomes(const RefList<Picture>& cells);
+    void showOutcomes(const RefList<Picture>& cells, const std::vector<DTLastWinning>& games);
     void showStatistics();
     static void showtoastmessage(const QString& message);
 

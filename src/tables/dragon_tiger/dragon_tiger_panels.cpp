@@ -31,12 +31,12 @@ const std::vector<DTLastWinning>& DragonTigerManager::lastWinnings() const {
 }
 
 void DragonTigerManager::ShowLast10Win() {
-    showOutcomes(lastwinningimagestoshow);
+    showOutcomes(lastwinningimagestoshow, lastStatus().last_winning);
 }
 
-void DragonTigerManager::showOutcomes(const RefList<Picture>& cells) {
+void DragonTigerManager::showOutcomes(const RefList<Picture>& cells,
+                                      const std::vector<DTLastWinning>& games) {
     const QStringList outcomes{DTOutcome::dragon, DTOutcome::tiger, DTOutcome::tie};
-    const std::vector<DTLastWinning>& games = lastWinnings();
     for (std::size_t i = 0; i < std::min(cells.size(), games.size()); ++i) {
         if (const QString art = lastwinningsprite.value(outcomes.indexOf(games[i].winning)); !art.isEmpty())
             cells[i]->setSource(art);
@@ -48,7 +48,7 @@ void DragonTigerManager::ShowHistoryPrediction() {
 }
 
 void DragonTigerManager::showStatistics() {
-    showOutcomes(lastwinningpredictionimagestoshow);
+    showOutcomes(lastwinningpredictionimagestoshow, lastWinnings());
     const auto count = [this](const QString& outcome) {
         return static_cast<float>(std::ranges::count(lastWinnings(), outcome, &DTLastWinning::winning));
     };
