@@ -99,6 +99,37 @@ protected:
         EXPECT_EQ(text("wallet"), serverWallet());
     }
 
+    /// Fails for each control, and each shown object of `needed`, that the toast on the screen lies over.
+    void expectTheToastToCoverNone(const QStringList& needed) {
+        ASSERT_NE(toast(), "");
+        advanceUntil([this] { return shown("toast"); }, 0.5s);
+        const QQuickItem& toastView = item("toast");
+        std::vector<QQuickItem*> covered;
+        for (Button* control : toastView.window()->contentItem()->findChildren<Button*>()) {
+            if (isSeen(*control))
+                covered.push_back(control);
+        }
+        for (const QString& name : needed)
+            std::ranges::copy(items(name), std::back_inserter(covered));
+        for (const QQuickItem* other : covered)
+            EXPECT_FALSE(overlap(toastView, *other))
+                << "the toast covers " << other->objectName().toStdString();
+    }
+
+    static bool overlap(const QQuickItem& one, const QQuickItem& other) {
+        const auto area = [](const QQuickItem& item) { return item.mapRectToScene(item.boundingRect()); };
+        return area(one).intersects(area(other));
+    }
+
+    /// Whether it is drawn at all: shown, and not faded out.
+    static bool isSeen(const QQuickItem& item) {
+        for (const QQuickItem* part = &item; part; part = part->parentItem()) {
+            if (!part->isVisible() || part->opacity() == 0)
+                return false;
+        }
+        return true;
+    }
+
     QString face(const QString& name) { return item<Picture>(name).sprite().name(); }
     QStringList faces(const QString& name) {
         QStringList names;

@@ -2,10 +2,19 @@ import QtQuick
 import Parlour.Engine
 import Parlour.Foundation
 
-// Draws the engine's toast at the foot of the screen. Taps pass through it.
+// Draws the engine's toast in the place that the scene sets aside for it, or else at the foot of the screen.
+// Taps pass through it.
 Node {
+    readonly property Item place: toast.place
+    // Worked out again at each showing, since the window may have been resized since the last.
+    readonly property point spot: {
+        toast.shown;
+        return place ? place.mapToItem(parent, place.width / 2, place.height / 2) : Qt.point(parent.width / 2, parent.height - 20 - height / 2);
+    }
+
     objectName: "toast"
-    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
+    x: spot.x - width / 2
+    y: spot.y - height / 2
     width: words.width + 56
     height: words.height + 28
     z: 100
@@ -18,7 +27,7 @@ Node {
     Label {
         id: words
         anchors.centerIn: parent
-        width: Math.min(oneLine.advanceWidth + 8, 900)
+        width: Math.min(oneLine.advanceWidth + 8, place ? place.width - 56 : 900)
         text: toast.text
         color: Theme.navy
         weight: Font.DemiBold

@@ -45,6 +45,8 @@ TEST_F(DragonTiger, FromTheLobbyAWinALossAndNoBetLeaveTheServersBalance) {
         snapshot("dragon-tiger-" + winner.toLower() + "-wins");
         advance(2.5s);
         EXPECT_EQ(toast(), expectedToast);
+        if (!expectedToast.isEmpty())
+            expectTheToastToCoverNone({"Dragon card", "Tiger card", "my seat", "wallet", winner + " wins"});
         advance(2s);
         EXPECT_EQ(toast(), expectedToast);
         EXPECT_EQ(coinsOnTable(), 0);

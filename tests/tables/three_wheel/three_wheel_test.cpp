@@ -86,7 +86,13 @@ TEST_F(ThreeWheel, AWholeGameWithAWinALossAndAPana) {
     EXPECT_LT(item("single chart").scale(), 1);
     EXPECT_THAT(textsOf("drawn digit"), IsEmpty());
     snapshot("three-wheel-spinning");
-    advance(3.3s);
+    for (const QQuickItem* plate : items("digit plate")) {
+        for (const char* chip : {"chip 5", "chip 10", "chip 50", "chip 100", "chip 500", "chip 1000"})
+            EXPECT_FALSE(overlap(*plate, item(chip))) << "zoomed in, a plate covers " << chip;
+    }
+    advance(1.5s);
+    expectTheToastToCoverNone({"pointer", "wallet", "digit plate", "drawn digit"});
+    advance(1.8s);
     EXPECT_EQ(digitAtPointer(1), "4");
     EXPECT_EQ(toast(), "Congratulations you Won!! 90");
     expectWallet("470");
