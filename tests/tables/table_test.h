@@ -105,10 +105,15 @@ protected:
         advanceUntil([this] { return shown("toast"); }, 0.5s);
         const QQuickItem& toastView = item("toast");
         std::vector<QQuickItem*> covered;
-        for (Button* control : toastView.window()->contentItem()->findChildren<Button*>()) {
-            if (isSeen(*control))
-                covered.push_back(control);
-        }
+        const std::function<void(QQuickItem&)> collectControls = [&](QQuickItem& item) {
+            if (!item.isVisible() || item.opacity() == 0)
+                return;
+            if (qobject_cast<Button*>(&item))
+                covered.push_back(&item);
+            for (QQuickItem* child : item.childItems())
+                collectControls(*child);
+        };
+        collectControls(*toastView.window()->contentItem());
         for (const QString& name : needed)
             std::ranges::copy(items(name), std::back_inserter(covered));
         for (const QQuickItem* other : covered)
@@ -119,15 +124,6 @@ protected:
     static bool overlap(const QQuickItem& one, const QQuickItem& other) {
         const auto area = [](const QQuickItem& item) { return item.mapRectToScene(item.boundingRect()); };
         return area(one).intersects(area(other));
-    }
-
-    /// Whether it is drawn at all: shown, and not faded out.
-    static bool isSeen(const QQuickItem& item) {
-        for (const QQuickItem* part = &item; part; part = part->parentItem()) {
-            if (!part->isVisible() || part->opacity() == 0)
-                return false;
-        }
-        return true;
     }
 
     QString face(const QString& name) { return item<Picture>(name).sprite().name(); }
