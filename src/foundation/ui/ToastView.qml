@@ -6,6 +6,9 @@ import Parlour.Foundation
 // Taps pass through it.
 Node {
     readonly property Item place: toast.place
+    // A scene's place is a tight one, so what goes in it is a little smaller.
+    readonly property int textSize: place ? Theme.small : Theme.body
+    readonly property int padding: place ? 32 : 56
     // Worked out again at each showing, since the window may have been resized since the last.
     readonly property point spot: {
         toast.shown;
@@ -15,7 +18,7 @@ Node {
     objectName: "toast"
     x: spot.x - width / 2
     y: spot.y - height / 2
-    width: words.width + 56
+    width: words.width + padding
     height: words.height + 28
     z: 100
     opacity: toast.shown ? 1 : 0
@@ -23,12 +26,13 @@ Node {
     Behavior on opacity { NumberAnimation { duration: 140 } }
 
     Rectangle { anchors.fill: parent; radius: 26; color: Theme.ivory; border { color: Theme.gold; width: 2 } }
-    TextMetrics { id: oneLine; text: toast.text; font { family: Theme.font; pixelSize: Theme.body; weight: Font.DemiBold } }
+    TextMetrics { id: oneLine; text: toast.text; font { family: Theme.font; pixelSize: textSize; weight: Font.DemiBold } }
     Label {
         id: words
         anchors.centerIn: parent
-        width: Math.min(oneLine.advanceWidth + 8, place ? place.width - 56 : 900)
+        width: Math.min(oneLine.advanceWidth + 8, place ? place.width - padding : 900)
         text: toast.text
+        size: textSize
         color: Theme.navy
         weight: Font.DemiBold
         align: Text.AlignHCenter
