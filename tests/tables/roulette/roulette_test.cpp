@@ -187,11 +187,17 @@ TEST_F(Roulette, ARefusedBetIsPaidBackOnceAndAnUnansweredOneStays) {
     EXPECT_EQ(text("total"), "10");
     expectWallet("490.00");
 
+    // With no later figure from the server to make up for it, the stake comes back, once.
+    reply(betPath, R"({"code": 406, "message": "Table limit"})");
+    tap("bet 2");
+    EXPECT_THAT(chipsOn(2), IsEmpty());
+    expectWallet("490.00");
+
     server.web.script(betPath, sandbox::Response::drop());
     tap("bet 3");
     EXPECT_THAT(chipsOn(3), ElementsAre("5"));
     EXPECT_EQ(text("wallet"), "485.00");
-    EXPECT_THAT(requests(betPath), SizeIs(4));
+    EXPECT_THAT(requests(betPath), SizeIs(5));
 }
 
 TEST_F(Roulette, RepliesThatOvertakeEachOtherLeaveTheLatestWallet) {
