@@ -247,7 +247,9 @@ TEST_F(Roulette, ARepeatedStatusAndAnEarlyNextGameChangeNothingOfTheResult) {
     EXPECT_EQ(numberUnderBall(), "5");
     advance(1.8s);
     tap("bet 9");
-    advance(4s);
+    advance(1s);
+    EXPECT_TRUE(shown("winner 5"));
+    advance(3s);
 
     ASSERT_THAT(requests(resultPath), SizeIs(1));
     EXPECT_EQ(lastRequest(resultPath).field("game_id"), id);
