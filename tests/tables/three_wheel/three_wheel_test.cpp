@@ -264,6 +264,8 @@ TEST_F(ThreeWheel, ARepeatedStatusAndAnEarlyNextDrawChangeNothingOfTheResult) {
     nextRound();
     tap("digit 8");
     advance(6s);
+    advanceUntil([&] { return shown("winner"); }, 1s);
+    EXPECT_EQ(items("winner").front()->parentItem()->objectName(), "6") << "the drawn digit's box blinks";
 
     ASSERT_THAT(requests(resultPath), SizeIs(1));
     EXPECT_EQ(lastRequest(resultPath).field("game_id"), first);
