@@ -149,25 +149,27 @@ TEST_F(DragonTiger, EachKindOfBetReplyLeavesItsOwnMarks) {
         int coinsLeft;
         QString wallet;
         QString stake;
+        QString toast;
     };
     const Case cases[] = {
-        {{.body = R"({"code":406,"message":"Too late","wallet":"1"})"}, 0, "1000.00", "0"},
-        {{.body = R"({"code":411})"}, 0, "1000.00", "0"},
-        {sandbox::Response::drop(), 1, "1000.00", "0"},
-        {{.body = R"({"code":201,"wallet":"900.5"})"}, 1, "900.50", "0"},
-        {{.body = R"({"code":200,"wallet":"n/a"})"}, 1, "900.50", "10"},
+        {{.body = R"({"code":406,"message":"Too late","wallet":"1"})"}, 0, "1000.00", "0", "Too late"},
+        {{.body = R"({"code":411,"message":"Signed out"})"}, 0, "1000.00", "0", ""},
+        {sandbox::Response::drop(), 1, "1000.00", "0", ""},
+        {{.body = R"({"code":201,"message":"Noted","wallet":"900.5"})"}, 1, "900.50", "0", ""},
+        {{.body = R"({"code":200,"message":"Placed","wallet":"n/a"})"}, 1, "900.50", "10", ""},
     };
     startWith(1000);
     openTable();
     for (const Case& each : cases) {
         SCOPED_TRACE(each.reply.body.toStdString());
+        advance(3.5s); // the last case's toast has gone
         const int before = coinsOnTable();
         server.web.script(betPath, each.reply);
         tap("Dragon");
         EXPECT_EQ(coinsOnTable() - before, each.coinsLeft);
         EXPECT_EQ(text("wallet"), each.wallet);
         EXPECT_EQ(text("my Dragon stake"), each.stake);
-        EXPECT_EQ(toast(), "Too late");
+        EXPECT_EQ(toast(), each.toast);
     }
     EXPECT_THAT(requests(betPath), SizeIs(std::size(cases)));
 }
