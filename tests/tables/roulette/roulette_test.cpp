@@ -306,6 +306,14 @@ TEST_F(Roulette, ARepeatedStatusAndAnEarlyNextGameChangeNothingOfTheResult) {
     expectWallet("670.00");
 }
 
+TEST_F(Roulette, ANextGameThatOpensAtOnceLeavesTheSpinToTheLastResult) {
+    joinTable();
+    decide("5");
+    game.openRound();
+    advance(6.8s);
+    EXPECT_EQ(numberUnderBall(), "5");
+}
+
 TEST_F(Roulette, ComingBackDuringTheSpinDoesNotCreditTheWinAgain) {
     joinTable();
     tap("bet 5");
