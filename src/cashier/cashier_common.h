@@ -2,30 +2,10 @@
 
 // What the cashier's panels share.
 
+#include "engine/time/one_at_a_time.h"
 #include "engine/time/task.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/row_list.h"
-
-/// Lets one request that moves money be under way at a time.
-class OneAtATime {
-public:
-    using Turn = std::shared_ptr<void>;
-
-    /// Gives no turn while an earlier one is still held.
-    [[nodiscard]] Turn take() {
-        if (!current_.expired())
-            return nullptr;
-        Turn turn = std::make_shared<bool>();
-        current_ = turn;
-        return turn;
-    }
-
-    /// Stops waiting for the turn that is held: its request may never be answered.
-    void reset() { current_.reset(); }
-
-private:
-    std::weak_ptr<void> current_;
-};
 
 /// The words of one list for the states of a payment.
 struct StatusWords {

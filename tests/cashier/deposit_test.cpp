@@ -253,6 +253,48 @@ TEST_F(Deposit, ByCryptoGatewayWithACodeThatScans) {
     expectCreditedInTheLobby("11000.00", "(+1000)");
 }
 
+TEST_F(Deposit, ABurstOfTapsOnAGatewayAsksForOneOrder) {
+    choosePlan("500");
+    tapInABurst("UPI App", gatewayPath);
+    EXPECT_THAT(requests(gatewayPath), SizeIs(1));
+    EXPECT_THAT(phone.viewedUrls, SizeIs(1));
+
+    // An order that is never answered holds the gateway only until the ways to pay are shown again.
+    advance(0.3s);
+    server.web.hold(gatewayPath);
+    tapAndWait("Pay Now");
+    tap("UPI App");
+    advance(0.3s);
+    tapAndWait("Pay Now");
+    tap("UPI App");
+    EXPECT_THAT(requests(gatewayPath), SizeIs(3));
+    server.web.release(gatewayPath);
+    settle();
+    advance(0.3s);
+
+    tap("Crypto Gateway");
+    type("amount", "1000");
+    server.web.hold(cryptoPath);
+    tap("Get Pay Address");
+    tap("Get Pay Address");
+    EXPECT_THAT(requests(cryptoPath), SizeIs(1));
+    server.web.release(cryptoPath);
+    settle();
+    tap("Get Pay Address");
+    EXPECT_THAT(requests(cryptoPath), SizeIs(2)) << "the gateway works again after the reply";
+}
+
+TEST_F(Deposit, TheCryptoGatewaysDollarValueLosesNoDigit) {
+    tap("Add Cash");
+    tap("Crypto Gateway");
+    type("amount", "123456789");
+    EXPECT_EQ(text("dollar value"), "1543209.8625");
+    tap("Get Pay Address");
+    EXPECT_EQ(lastRequest(cryptoPath).field("amount"), "1543209.8625");
+    type("amount", "12345678901234567890");
+    EXPECT_EQ(text("dollar value"), "154320986265432098.625");
+}
+
 TEST_F(Deposit, WithoutARateNoFigureIsShownAndNothingIsOrdered) {
     store().setText(Key::dollarRate, "0");
     choosePlan("100");

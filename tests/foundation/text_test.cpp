@@ -55,6 +55,32 @@ TEST(NumberTexts, AreShortestAndGrouped) {
     EXPECT_EQ(NumberText::parseReal("1,5"), std::nullopt);
 }
 
+TEST(NumberTexts, QuotientsLoseNoDigit) {
+    struct Case {
+        QString dividend, divisor, expected;
+    };
+    const Case cases[] = {{"123456789", "80", "1543209.8625"},
+                          {"12345678901234567890", "80", "154320986265432098.625"},
+                          {"1000", "80", "12.5"},
+                          {"1000", "90", "11.11111111"},
+                          {"2", "3", "0.66666667"},
+                          {"99999999999.999999995", "1", "100000000000"},
+                          {"1000", "83.25", "12.01201201"},
+                          {" 1.5e3 ", "0.8e2", "18.75"},
+                          {"-5", "80", "-0.0625"},
+                          {"-0.000000001", "1", "0"},
+                          {"0", "80", "0"},
+                          {"007", "1", "7"},
+                          {"1e3", "1", "1000"},
+                          {"12abc", "80", "none"},
+                          {".", "80", "none"},
+                          {"5", "0.00", "none"},
+                          {"5", "1" + QString(36, '0'), "none"}};
+    for (const auto& [dividend, divisor, expected] : cases)
+        EXPECT_EQ(NumberText::quotient(dividend, divisor, 8).value_or("none"), expected)
+            << dividend.toStdString() << " / " << divisor.toStdString();
+}
+
 TEST(DateTexts, UseTheTwelveHourClock) {
     EXPECT_EQ(DateText::displayOrSent("2024-03-05 12:00:00"), "05-Mar-24\n12:00 PM");
     EXPECT_EQ(DateText::displayOrSent("2024-12-31 00:15:59"), "31-Dec-24\n12:15 AM");

@@ -4,6 +4,9 @@
 #include "history/game_history.h"
 #include "history/game_kinds.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 using testing::_;
 
 namespace {
@@ -17,25 +20,93 @@ protected:
 };
 
 TEST_F(History, EveryKindReadsItsOwnPathAndKeys) {
+    // What the server sends for each kind, written out here on its own so that a path or a key that the
+    // app mixes up shows: the title, the path, the list, the keys of the stake, the result and the
+    // commission, and the header of the stake's column.
+    struct Kind {
+        QString key, title, path, list;
+        std::array<QString, 3> fields;
+        QString header = "Bet";
+    };
+    const std::array<QString, 3> common{"amount", "user_amount", "comission_amount"};
+    const Kind kinds[] = {
+        {"Aviator", "Aviator", "aviator_myHistory", "game_data", common},
+        {"color_prediction", "Color Prediction", "wallet_history_color_prediction", "GameLog", common},
+        {"color_prediction_vertical", "Color Prediction Vertical", "wallet_history_color_prediction",
+         "GameLog", common},
+        {"poker", "Poker", "poker_gamelog_history", "Pokerlog", common},
+        {"jhandi_munda", "Jhandi Munda", "jhandiMunda_gamelog_history", "JhandiMundalog", common},
+        {"red_vs_black", "Red & Black", "wallet_history_red_black", "GameLog", common},
+        {"jackpot_teen_patti", "Jackpot Teen Patti", "wallet_history_jackpot", "GameLog", common},
+        {"bacarate", "Baccarat", "wallet_history_baccarat", "GameLog", common},
+        {"pool_rummy",
+         "Pool Rummy",
+         "wallet_history_rummy_pool",
+         "GameLog",
+         {"game_id", "user_amount", "commission_amount"},
+         "Table ID"},
+        {"deal_rummy",
+         "Deal Rummy",
+         "wallet_history_rummy_deal",
+         "GameLog",
+         {"game_id", "user_amount", "commission_amount"},
+         "Table ID"},
+        {"point_rummy",
+         "Point Rummy",
+         "rummy_gamelog_history",
+         "RummyGameLog",
+         {"game_id", "user_amount", "comission_amount"},
+         "Game ID"},
+        {"car_roulette", "Car Roulette", "wallet_history_car_roulette", "GameLog", common},
+        {"animal_roulette", "Animal Roulette", "wallet_history_animal_roulette", "GameLog", common},
+        {"seven_up_down", "Seven Up Down", "wallet_history_seven_up", "GameLog", common},
+        {"dragon_tiger", "Dragon vs Tiger", "wallet_history_dragon", "GameLog", common},
+        {"andar_bahar", "Andar Bahar", "wallet_history", "GameLog", common},
+        {"andar_bahar_plus", "Andar Bahar Plus", "wallet_history_andar_bahar_plus", "GameLog", common},
+        {"teen_patti",
+         "Teen Patti",
+         "teenpatti_gamelog_history",
+         "TeenPattiGameLog",
+         {"invest", "winning_amount", "admin_commission"}},
+        {"roulette", "Roulette", "wallet_history_roulette", "GameLog", common},
+        {"head_tails", "Head & Tail", "wallet_history_head_tail", "GameLog", common},
+    };
+    const QStringList everyKey{
+        "amount",           "game_id",           "invest",          "user_amount", "winning_amount",
+        "comission_amount", "commission_amount", "admin_commission"};
     openHistory();
     snapshot("history");
+    ASSERT_THAT(gameKinds(), SizeIs(std::size(kinds)));
+    for (int i = 0; i < std::ssize(kinds); ++i) {
+        const Kind& kind = kinds[i];
+        SCOPED_TRACE(kind.key.toStdString());
+        // Every key has a figure of its own in every kind's entry, so that only the right one reads true.
+        QJsonObject entry;
+        for (int k = 0; k < everyKey.size(); ++k)
+            entry[everyKey[k]] = QString::number(1000 * (i + 1) + k);
+        const auto figure = [&](const QString& key) { return entry[key].toString(); };
+        reply("/api/User/" + kind.path,
+              QJsonDocument(QJsonObject{{kind.list, QJsonArray{entry}}, {"code", 200}}).toJson());
+        item<Button>(kind.key).tap();
+        settle();
+        EXPECT_EQ(text("game title"), kind.title);
+        EXPECT_EQ(component<GameHistory>().bettext(), kind.header);
+        EXPECT_THAT(rows("bets"), ElementsAre(ElementsAre(
+                                      "1", figure(kind.fields[0]),
+                                      figure(kind.fields[1]) + " (" + figure(kind.fields[2]) + ")", _)));
+        EXPECT_EQ(shown("vertical note"), kind.key == "color_prediction_vertical");
+    }
+
+    // The live tables list the bets that were played on them.
     for (const QString game : {"Dragon Tiger", "Andar Bahar Plus", "Roulette"}) {
         server.books.placeBet(user(), game, "old", "0", sandbox::rupees(200));
         server.books.settle(game, "old", "0",
                             [](const QString&, sandbox::Paise) { return sandbox::rupees(392); });
     }
-
-    ASSERT_THAT(gameKinds(), SizeIs(20));
-    for (const GameKind& kind : gameKinds()) {
-        SCOPED_TRACE(kind.key);
-        item<Button>(kind.key).tap();
+    for (const QString key : {"dragon_tiger", "andar_bahar_plus", "roulette"}) {
+        item<Button>(key).tap();
         settle();
-        EXPECT_EQ(text("game title"), kind.title);
-        const QStringList first = rows("bets").value(0);
-        ASSERT_THAT(first, SizeIs(4));
-        EXPECT_EQ(first[1].toDouble(), 200);
-        EXPECT_THAT(first[2].toStdString(), testing::MatchesRegex(R"(392\.00 \([08]\.00\))"));
-        EXPECT_EQ(shown("vertical note"), kind.key == QString("color_prediction_vertical"));
+        EXPECT_THAT(rows("bets"), ElementsAre(ElementsAre("1", "200.00", "392.00 (0.00)", _)));
     }
 }
 

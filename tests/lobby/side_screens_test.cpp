@@ -86,7 +86,10 @@ TEST_F(SideScreens, TheWelcomeBonusIsCollectedOnceADay) {
     tapAndWait("Bonus");
     EXPECT_EQ(text("day 7"), "250");
     EXPECT_FALSE(shown("collected"));
-    expectToast("Collect", "You collected 10");
+    const QString collectPath = "/api/User/collect_welcome_bonus";
+    tapInABurst("Collect", collectPath);
+    EXPECT_EQ(toast(), "You collected 10");
+    EXPECT_THAT(requests(collectPath), SizeIs(1));
     advance(0.3s);
     EXPECT_EQ(text("wallet"), "10010.00");
 
@@ -101,6 +104,16 @@ TEST_F(SideScreens, TheWelcomeBonusIsCollectedOnceADay) {
     tapAndWait("Bonus");
     EXPECT_TRUE(shown("Collect"));
     EXPECT_EQ(text("day 1"), "10");
+
+    // A claim that is never answered holds Collect only until the pop-up is shown again.
+    server.web.hold(collectPath);
+    tap("Collect");
+    tapAndWait("close");
+    tapAndWait("Bonus");
+    tap("Collect");
+    EXPECT_THAT(requests(collectPath), SizeIs(4));
+    server.web.release(collectPath);
+    settle();
 }
 
 TEST_F(SideScreens, ReferralsAreListedAndTheCodeIsSharedThreeWays) {

@@ -27,6 +27,18 @@ protected:
         return bytes.toBase64();
     }
 
+    /// Taps as a hurried player does: twice while the request on `path` is awaited, and once more as its
+    /// reply lands, before the pop-up that the tap closes has had time to shrink.
+    void tapInABurst(const QString& button, const QString& path) {
+        QQuickItem& target = item(button);
+        server.web.hold(path);
+        tap(target);
+        tap(target);
+        server.web.release(path);
+        settle();
+        tap(target);
+    }
+
     void expectToast(const QString& button, const QString& message) {
         tap(button);
         EXPECT_EQ(toast(), message);

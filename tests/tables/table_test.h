@@ -99,6 +99,33 @@ protected:
         EXPECT_EQ(text("wallet"), serverWallet());
     }
 
+    /// Fails for each control, and each shown object of `needed`, that the toast on the screen lies over.
+    void expectTheToastToCoverNone(const QStringList& needed) {
+        ASSERT_NE(toast(), "");
+        advanceUntil([this] { return shown("toast"); }, 0.5s);
+        const QQuickItem& toastView = item("toast");
+        std::vector<QQuickItem*> covered;
+        const std::function<void(QQuickItem&)> collectControls = [&](QQuickItem& item) {
+            if (!item.isVisible() || item.opacity() == 0)
+                return;
+            if (qobject_cast<Button*>(&item))
+                covered.push_back(&item);
+            for (QQuickItem* child : item.childItems())
+                collectControls(*child);
+        };
+        collectControls(*toastView.window()->contentItem());
+        for (const QString& name : needed)
+            std::ranges::copy(items(name), std::back_inserter(covered));
+        for (const QQuickItem* other : covered)
+            EXPECT_FALSE(overlap(toastView, *other))
+                << "the toast covers " << other->objectName().toStdString();
+    }
+
+    static bool overlap(const QQuickItem& one, const QQuickItem& other) {
+        const auto area = [](const QQuickItem& item) { return item.mapRectToScene(item.boundingRect()); };
+        return area(one).intersects(area(other));
+    }
+
     QString face(const QString& name) { return item<Picture>(name).sprite().name(); }
     QStringList faces(const QString& name) {
         QStringList names;

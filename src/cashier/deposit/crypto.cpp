@@ -11,11 +11,14 @@
 namespace {
 
 constexpr int pixelsPerModule = 20;
+/// Where a value that does not end is rounded.
+constexpr int dollarDecimals = 8;
 
-QString dollarText(double rupees) {
-    const auto dollars = inDollars(rupees);
-    const bool fits = dollars && std::abs(*dollars) <= std::numeric_limits<float>::max();
-    return fits ? NumberText::shortest(static_cast<float>(*dollars)) : noFigure;
+/// Worked out on the typed digits themselves, since the amount typed may be larger than a binary real holds.
+QString dollarText(const QString& rupees) {
+    const QString rate = Configuration::getdollar();
+    const bool hasRate = NumberText::parseReal(rate).value_or(0) > 0;
+    return (hasRate ? NumberText::quotient(rupees, rate, dollarDecimals) : std::nullopt).value_or(noFigure);
 }
 
 } // namespace
@@ -35,21 +38,25 @@ void Crypto::reset() {
 }
 
 void Crypto::HandleInputValueChanged(const QString& value) {
-    if (const auto rupees = NumberText::parseReal(value))
-        paynowtext->setText(dollarText(*rupees));
+    if (NumberText::parseReal(value))
+        paynowtext->setText(dollarText(value));
     else
         Log::warning("Invalid input, please enter a valid number.");
 }
 
 void Crypto::OnRedeem() {
-    const auto rupees = NumberText::parseReal(amounttext->text());
-    if (!passes({{!rupees, "Please enter a valid amount"}}))
+    if (!passes({{!NumberText::parseReal(amounttext->text()), "Please enter a valid amount"}}))
         return;
-    if (const QString dollars = dollarText(rupees.value()); dollars != noFigure)
+    if (const QString dollars = dollarText(amounttext->text()); dollars != noFigure)
         startSequence(PostRedeem(dollars, amounttext->text()));
 }
 
 Task Crypto::PostRedeem(QString dollars, QString coin) {
+    // Each accepted order would open a payment of its own. An edit of the amount stops this sequence, and
+    // with it gives the turn back.
+    const auto turn = order_.take();
+    if (!turn)
+        co_return;
     loading->setActive(true);
     const HttpResponse response =
         co_await postWebForm(Configuration::APIUrl() + "Plan/Place_Order_NowPayment",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/time/one_at_a_time.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
@@ -31,4 +32,6 @@ private:
     void HandleInputValueChanged(const QString& value);
     Task PostRedeem(QString dollars, QString coin);
     void GenerateAndDisplayQRCode(const QString& text);
+
+    OneAtATime order_;
 };

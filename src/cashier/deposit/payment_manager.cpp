@@ -102,6 +102,8 @@ void PaymentManager::selectAmount(int amount) {
 }
 
 void PaymentManager::OpenPopUP() {
+    if (!dialogue->isActive())
+        order_.reset();
     PopUpUtil::ButtonClick(*dialogue);
 }
 

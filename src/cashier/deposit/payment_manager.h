@@ -104,5 +104,6 @@ private:
     std::map<QString, Ref<ChipUI>> spawned_objects;
     /// What the gateway button does for the current selection.
     std::function<void()> gatewayAction_ = [] {};
+    OneAtATime order_;
     OneAtATime proof_;
 };

@@ -5,12 +5,17 @@
 #include "foundation/pictures/image_util.h"
 #include "foundation/session/sprite_manager.h"
 #include "foundation/ui/common_util.h"
+#include "foundation/ui/pop_up_util.h"
 
 namespace {
 const QString manualUpiType = "0";
 }
 
 Task PaymentManager::PlaceOrderAPI(QString plan_id, QString amount) {
+    // Each accepted order would open a payment of its own.
+    const auto turn = order_.take();
+    if (!turn)
+        co_return;
     if (!passes({{amount == "0", "Please Enter Amount Greater than 0"}}))
         co_return;
     const auto order = co_await APIManager::Instance().Post<OrderDetails>(
@@ -20,6 +25,9 @@ Task PaymentManager::PlaceOrderAPI(QString plan_id, QString amount) {
         OpenURLInBrowser(order.intentData);
     else
         CommonUtil::ShowToast(order.message);
+
+    // The tap closed the ways to pay; the rest of a burst lands on them while they shrink.
+    co_await wait(PopUpUtil::shrinkTime);
 }
 
 void PaymentManager::OpenURLInBrowser(const QString& url) {

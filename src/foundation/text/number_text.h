@@ -17,6 +17,11 @@ int whole(const QString& text);
 QString shortest(float number);
 QString shortest(double number);
 
+/// `dividend` ÷ `divisor`, both decimal texts, worked out digit by digit so that no digit is lost to a binary
+/// real: exact when it ends within `maxDecimals` decimals, else rounded there, a half away from zero. Written
+/// as `shortest` writes. None when either is no number, the divisor is zero, or it has more than 36 digits.
+std::optional<QString> quotient(const QString& dividend, const QString& divisor, int maxDecimals);
+
 /// "1,234,567"
 QString grouped(qint64 number);
 

@@ -5,6 +5,7 @@
 #include "foundation/ui/pop_up_util.h"
 
 Task DailyRewards::showDays() {
+    collection_.reset();
     bonus = co_await APIManager::Instance().Post<WelcomBonusRoot>(
         Configuration::APIUrl() + "User/welcome_bonus", signedInForm());
     if (bonus.collected_days <= std::ssize(bonus.welcome_bonus)) {
@@ -19,9 +20,15 @@ Task DailyRewards::showDays() {
 }
 
 Task DailyRewards::collectToday() {
+    const auto turn = collection_.take();
+    if (!turn)
+        co_return;
     const auto reply = co_await APIManager::Instance().Post<messageprint>(
         Configuration::APIUrl() + "User/collect_welcome_bonus", signedInForm());
     CommonUtil::ShowToast(reply.message);
     startSequence(profile->UpdateWallet());
     PopUpUtil::ButtonCancel(*dailyrewardpanel);
+
+    // The second half of a double tap would land on the pop-up while it shrinks.
+    co_await wait(PopUpUtil::shrinkTime);
 }

@@ -37,6 +37,8 @@ Node {
 
     TableBackdrop { source: "tables/andar_bahar_plus/art/table.svg"; bottomColor: "#2c1508" }
     TableHeader { id: header; togglesMute: true; onExitTapped: table.Disconnect() }
+    // Beside the cards, where a toast hides nothing of the game.
+    ToastPlace { x: 902; y: 4; width: 230; height: 88 }
 
     Picture { x: 380; width: 520; height: 212; source: "tables/andar_bahar_plus/art/cabinet.svg" }
     CardReel { id: andarReel; title: "Andar"; x: 412; ink: "#8fb6ff" }

@@ -74,6 +74,8 @@ Node {
 
     TableBackdrop { source: "tables/dragon_tiger/art/table.svg"; bottomColor: "#060a1a" }
     TableHeader { id: header; onExitTapped: table.Disconnect() }
+    // Beside the cards, where a toast hides nothing of the game.
+    ToastPlace { x: 878; y: 4; width: 254; height: 88 }
     Card { id: dragonCard; faceName: "Dragon card"; x: 469 }
     Card { id: tigerCard; faceName: "Tiger card"; x: 717 }
 

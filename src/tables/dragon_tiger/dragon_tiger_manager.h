@@ -111,6 +111,7 @@ private:
     void closeBetting(const DTGameData& game);
     /// Fails while there is none.
     const DTSocketResponse& lastStatus() const;
+    const std::vector<DTLastWinning>& lastWinnings() const;
     /// Whether no later game has opened.
     static bool isLatestGame(const QString& id);
 
@@ -136,7 +137,7 @@ private:
     void showHeader();
     Task displayprofiles(std::vector<DTBotUser> bots);
     void ShowLast10Win();
-    void showOutcomes(const RefList<Picture>& cells);
+    void showOutcomes(const RefList<Picture>& cells, const std::vector<DTLastWinning>& games);
     void showStatistics();
     static void showtoastmessage(const QString& message);
 

@@ -24,13 +24,19 @@ Task DragonTigerManager::displayprofiles(std::vector<DTBotUser> bots) {
     }
 }
 
-void DragonTigerManager::ShowLast10Win() {
-    showOutcomes(lastwinningimagestoshow);
+const std::vector<DTLastWinning>& DragonTigerManager::lastWinnings() const {
+    // Before the first status there is no game to count, and the statistics show that.
+    static const std::vector<DTLastWinning> none;
+    return DragonTigerData ? DragonTigerData->last_winning : none;
 }
 
-void DragonTigerManager::showOutcomes(const RefList<Picture>& cells) {
+void DragonTigerManager::ShowLast10Win() {
+    showOutcomes(lastwinningimagestoshow, lastStatus().last_winning);
+}
+
+void DragonTigerManager::showOutcomes(const RefList<Picture>& cells,
+                                      const std::vector<DTLastWinning>& games) {
     const QStringList outcomes{DTOutcome::dragon, DTOutcome::tiger, DTOutcome::tie};
-    const std::vector<DTLastWinning>& games = lastStatus().last_winning;
     for (std::size_t i = 0; i < std::min(cells.size(), games.size()); ++i) {
         if (const QString art = lastwinningsprite.value(outcomes.indexOf(games[i].winning)); !art.isEmpty())
             cells[i]->setSource(art);
@@ -42,10 +48,9 @@ void DragonTigerManager::ShowHistoryPrediction() {
 }
 
 void DragonTigerManager::showStatistics() {
-    showOutcomes(lastwinningpredictionimagestoshow);
+    showOutcomes(lastwinningpredictionimagestoshow, lastWinnings());
     const auto count = [this](const QString& outcome) {
-        return static_cast<float>(
-            std::ranges::count(lastStatus().last_winning, outcome, &DTLastWinning::winning));
+        return static_cast<float>(std::ranges::count(lastWinnings(), outcome, &DTLastWinning::winning));
     };
     const float Dragonint = count(DTOutcome::dragon);
     const float Tigerint = count(DTOutcome::tiger);

@@ -32,10 +32,12 @@ Node {
         }
     }
 
+    // Tucked under the rim, so that they stay clear of the chips below while the wheels are zoomed in.
     component Plate: Rectangle {
         property int place
-        x: 170 * (place - 1) - width / 2; y: 424
-        width: 150; height: 96; radius: 28
+        objectName: "digit plate"
+        x: 170 * (place - 1) - width / 2; y: 374
+        width: 150; height: 74; radius: 24
         color: Theme.night
         border { color: ["#e8485b", "#3f83f0", "#22c485"][place]; width: 5 }
     }
@@ -51,7 +53,7 @@ Node {
         Plate {
             place: highlight.place
             color: Qt.darker(border.color, 1.4)
-            Label { id: digit; objectName: "drawn digit"; anchors.centerIn: parent; size: 72; weight: Font.ExtraBold; color: "white" }
+            Label { id: digit; objectName: "drawn digit"; anchors.centerIn: parent; size: 62; weight: Font.ExtraBold; color: "white" }
         }
     }
 

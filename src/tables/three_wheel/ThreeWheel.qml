@@ -153,5 +153,7 @@ Node {
 
     TripleZestExit { id: exit }
     TableHeader { id: header; onExitTapped: exit.ClickOnExitBtn() }
+    // Over the end of the title, clear of the pointer even while the wheels are zoomed in.
+    ToastPlace { x: 676; y: 6; width: 458; height: 60 }
     Shade { objectName: "Blackin"; z: 20 }
 }

@@ -33,8 +33,9 @@ void PopulateHistoryText(const RefList<HistoryTrippleZest>& rows, std::size_t fi
             rows[row]->showDigits(groups[row - firstRow], row);
         rows[row]->showResult();
     }
-    for (std::size_t row = std::max(firstRow, rows.size()); row < firstRow + groups.size(); ++row)
-        Log::info(QStringLiteral("m_History does not have enough entries for historyIndex %1").arg(row));
+    // Once for the first row that is missing: a long history would otherwise fill the log at every status.
+    if (const std::size_t missing = std::max(firstRow, rows.size()); missing < firstRow + groups.size())
+        Log::info(QStringLiteral("m_History does not have enough entries for historyIndex %1").arg(missing));
 }
 
 } // namespace

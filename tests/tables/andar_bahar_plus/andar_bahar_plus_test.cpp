@@ -38,6 +38,8 @@ TEST_F(AndarBaharPlus, FromTheLobbyAWinALossAndNoBetLeaveTheServersBalance) {
         advanceUntil([this] { return shown("waiting"); });
         advance(0.7s);
         EXPECT_EQ(toast(), expectedToast);
+        if (!expectedToast.isEmpty())
+            expectTheToastToCoverNone({"waiting", "last win", "wallet", "Main card"});
         EXPECT_EQ(text("last win"), lastWin);
         EXPECT_EQ(text("wallet"), serverWallet());
         EXPECT_EQ(coinsOnTable(), 0);

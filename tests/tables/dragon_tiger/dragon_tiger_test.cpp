@@ -45,6 +45,8 @@ TEST_F(DragonTiger, FromTheLobbyAWinALossAndNoBetLeaveTheServersBalance) {
         snapshot("dragon-tiger-" + winner.toLower() + "-wins");
         advance(2.5s);
         EXPECT_EQ(toast(), expectedToast);
+        if (!expectedToast.isEmpty())
+            expectTheToastToCoverNone({"Dragon card", "Tiger card", "my seat", "wallet", winner + " wins"});
         advance(2s);
         EXPECT_EQ(toast(), expectedToast);
         EXPECT_EQ(coinsOnTable(), 0);
@@ -147,25 +149,27 @@ TEST_F(DragonTiger, EachKindOfBetReplyLeavesItsOwnMarks) {
         int coinsLeft;
         QString wallet;
         QString stake;
+        QString toast;
     };
     const Case cases[] = {
-        {{.body = R"({"code":406,"message":"Too late","wallet":"1"})"}, 0, "1000.00", "0"},
-        {{.body = R"({"code":411})"}, 0, "1000.00", "0"},
-        {sandbox::Response::drop(), 1, "1000.00", "0"},
-        {{.body = R"({"code":201,"wallet":"900.5"})"}, 1, "900.50", "0"},
-        {{.body = R"({"code":200,"wallet":"n/a"})"}, 1, "900.50", "10"},
+        {{.body = R"({"code":406,"message":"Too late","wallet":"1"})"}, 0, "1000.00", "0", "Too late"},
+        {{.body = R"({"code":411,"message":"Signed out"})"}, 0, "1000.00", "0", ""},
+        {sandbox::Response::drop(), 1, "1000.00", "0", ""},
+        {{.body = R"({"code":201,"message":"Noted","wallet":"900.5"})"}, 1, "900.50", "0", ""},
+        {{.body = R"({"code":200,"message":"Placed","wallet":"n/a"})"}, 1, "900.50", "10", ""},
     };
     startWith(1000);
     openTable();
     for (const Case& each : cases) {
         SCOPED_TRACE(each.reply.body.toStdString());
+        advance(3.5s); // the last case's toast has gone
         const int before = coinsOnTable();
         server.web.script(betPath, each.reply);
         tap("Dragon");
         EXPECT_EQ(coinsOnTable() - before, each.coinsLeft);
         EXPECT_EQ(text("wallet"), each.wallet);
         EXPECT_EQ(text("my Dragon stake"), each.stake);
-        EXPECT_EQ(toast(), "Too late");
+        EXPECT_EQ(toast(), each.toast);
     }
     EXPECT_THAT(requests(betPath), SizeIs(std::size(cases)));
 }
@@ -257,16 +261,25 @@ TEST_F(DragonTiger, StatisticsAreSharesOfTheOutcomesCounted) {
         {"012", {"1", "1", "1", "33.333332%", "33.333336%", "33.333332%"}},
         {"0012", {"2", "1", "1", "50%", "25%", "25%"}},
     };
+    const auto figures = [this] {
+        return QStringList{text("Dragon count"), text("Tiger count"), text("Tie count"),
+                           text("Dragon share"), text("Tiger share"), text("Tie share")};
+    };
+    game.pause();
     openTable();
+    tap("statistics");
+    EXPECT_EQ(figures(), QStringList({"0", "0", "0", "0%", "0%", "0%"})) << "before the first status";
+    EXPECT_FALSE(logged("Step failed"));
+    tap("close");
+
+    sendHistory("0012");
     tap("statistics");
     snapshot("dragon-tiger-statistics");
     for (const auto& [history, expected] : cases) {
         tap("close");
         sendHistory(history);
         tap("statistics");
-        EXPECT_EQ((QStringList{text("Dragon count"), text("Tiger count"), text("Tie count"),
-                               text("Dragon share"), text("Tiger share"), text("Tie share")}),
-                  expected);
+        EXPECT_EQ(figures(), expected);
     }
     EXPECT_EQ(item<Slider>("Dragon bar").value(), 50);
     EXPECT_EQ(item<Slider>("Tie bar").value(), 75);

@@ -1,8 +1,11 @@
 #include "tests/tables/table_test.h"
 
+#include "foundation/text/number_text.h"
 #include "sandbox/tables/roulette.h"
 #include "tables/roulette/roulette_2d_manager.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QtMath>
 
 namespace {
@@ -138,6 +141,51 @@ TEST_F(Roulette, EveryOutsideBetPaysWhatItsCellSays) {
     }
 }
 
+TEST_F(Roulette, EveryCellSendsTheBetOfWhatIsDrawnUnderIt) {
+    // The protocol's codes of the outside bets. The three "2 to 1" cells are told apart by their rows.
+    const QHash<QString, QString> outside{{"1st 12", "37"},  {"2nd 12", "38"},   {"3rd 12", "39"},
+                                          {"1 to 18", "40"}, {"19 to 36", "41"}, {"EVEN", "42"},
+                                          {"ODD", "43"},     {"red", "44"},      {"black", "45"}};
+    const QHash<int, QString> columnOfRow{{151, "46"}, {95, "47"}, {39, "48"}};
+    const auto expectedBet = [&](const QString& drawn, int row) {
+        if (drawn == "00")
+            return QString("-1");
+        if (NumberText::parseWhole(drawn))
+            return drawn;
+        return drawn == "2 to 1" ? columnOfRow.value(row) : outside.value(drawn);
+    };
+
+    QFile picture(":/tables/roulette/art/board.svg");
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+    const QString art = QString::fromUtf8(picture.readAll());
+    // A text's place is its baseline; a diamond's is its left corner.
+    struct Drawn {
+        QString what;
+        QPointF place;
+        int row;
+    };
+    std::vector<Drawn> drawings;
+    const QRegularExpression text(R"re(<text x="([\d.]+)" y="([\d.]+)"[^>]*>([^<]+)<)re");
+    for (const auto& match : text.globalMatch(art)) {
+        const int baseline = match.captured(2).toInt();
+        drawings.push_back({match.captured(3), {match.captured(1).toDouble(), baseline - 9.0}, baseline});
+    }
+    const QRegularExpression diamond(
+        R"re(<path d="M(\d+) (\d+)l52 19l-52 19l-52-19Z" fill="url\(#(\w+)\)")re");
+    for (const auto& match : diamond.globalMatch(art))
+        drawings.push_back(
+            {match.captured(3), {match.captured(1).toDouble(), match.captured(2).toDouble() + 19}, 0});
+    ASSERT_EQ(drawings.size(), 50U);
+
+    joinTable();
+    for (const Drawn& drawn : drawings) {
+        tapAt(item("board").mapToScene(drawn.place).toPoint());
+        EXPECT_EQ(lastRequest(betPath).field("bet"), expectedBet(drawn.what, drawn.row))
+            << drawn.what.toStdString();
+    }
+    EXPECT_THAT(requests(betPath), SizeIs(drawings.size()));
+}
+
 TEST_F(Roulette, TheTimerOpensAndClosesTheBoard) {
     game.pause();
     openScene("Roulette");
@@ -187,11 +235,17 @@ TEST_F(Roulette, ARefusedBetIsPaidBackOnceAndAnUnansweredOneStays) {
     EXPECT_EQ(text("total"), "10");
     expectWallet("490.00");
 
+    // With no later figure from the server to make up for it, the stake comes back, once.
+    reply(betPath, R"({"code": 406, "message": "Table limit"})");
+    tap("bet 2");
+    EXPECT_THAT(chipsOn(2), IsEmpty());
+    expectWallet("490.00");
+
     server.web.script(betPath, sandbox::Response::drop());
     tap("bet 3");
     EXPECT_THAT(chipsOn(3), ElementsAre("5"));
     EXPECT_EQ(text("wallet"), "485.00");
-    EXPECT_THAT(requests(betPath), SizeIs(4));
+    EXPECT_THAT(requests(betPath), SizeIs(5));
 }
 
 TEST_F(Roulette, RepliesThatOvertakeEachOtherLeaveTheLatestWallet) {
@@ -241,13 +295,23 @@ TEST_F(Roulette, ARepeatedStatusAndAnEarlyNextGameChangeNothingOfTheResult) {
     EXPECT_EQ(numberUnderBall(), "5");
     advance(1.8s);
     tap("bet 9");
-    advance(4s);
+    advance(1s);
+    EXPECT_TRUE(shown("winner 5"));
+    advance(3s);
 
     ASSERT_THAT(requests(resultPath), SizeIs(1));
     EXPECT_EQ(lastRequest(resultPath).field("game_id"), id);
     EXPECT_THAT(chipsOn(5), IsEmpty());
     EXPECT_THAT(chipsOn(9), ElementsAre("5", "5"));
     expectWallet("670.00");
+}
+
+TEST_F(Roulette, ANextGameThatOpensAtOnceLeavesTheSpinToTheLastResult) {
+    joinTable();
+    decide("5");
+    game.openRound();
+    advance(6.8s);
+    EXPECT_EQ(numberUnderBall(), "5");
 }
 
 TEST_F(Roulette, ComingBackDuringTheSpinDoesNotCreditTheWinAgain) {

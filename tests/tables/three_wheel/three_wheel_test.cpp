@@ -86,7 +86,13 @@ TEST_F(ThreeWheel, AWholeGameWithAWinALossAndAPana) {
     EXPECT_LT(item("single chart").scale(), 1);
     EXPECT_THAT(textsOf("drawn digit"), IsEmpty());
     snapshot("three-wheel-spinning");
-    advance(3.3s);
+    for (const QQuickItem* plate : items("digit plate")) {
+        for (const char* chip : {"chip 5", "chip 10", "chip 50", "chip 100", "chip 500", "chip 1000"})
+            EXPECT_FALSE(overlap(*plate, item(chip))) << "zoomed in, a plate covers " << chip;
+    }
+    advance(1.5s);
+    expectTheToastToCoverNone({"pointer", "wallet", "digit plate", "drawn digit"});
+    advance(1.8s);
     EXPECT_EQ(digitAtPointer(1), "4");
     EXPECT_EQ(toast(), "Congratulations you Won!! 90");
     expectWallet("470");
@@ -258,6 +264,8 @@ TEST_F(ThreeWheel, ARepeatedStatusAndAnEarlyNextDrawChangeNothingOfTheResult) {
     nextRound();
     tap("digit 8");
     advance(6s);
+    advanceUntil([&] { return shown("winner"); }, 1s);
+    EXPECT_EQ(items("winner").front()->parentItem()->objectName(), "6") << "the drawn digit's box blinks";
 
     ASSERT_THAT(requests(resultPath), SizeIs(1));
     EXPECT_EQ(lastRequest(resultPath).field("game_id"), first);
@@ -306,16 +314,16 @@ TEST_F(ThreeWheel, TheHistoryPanelsGroupTheDigitsAndColourThePairs) {
     const int largePanel = 6;
     EXPECT_EQ(row(largePanel), row(1));
 
-    // The small panel has room for five earlier groups; the log names each row that the others would need.
+    // The small panel has room for five earlier groups; the log names the first row that the others would
+    // need, once for each filling.
     log.clear();
     game.sendStatus(QString(R"({"game_data": [{"id": 301, "status": "0"}],
                                  "last_winning_order": {"otherBox": [%1]}})")
                         .arg(boxes(QString("111200").repeated(6) + "9")));
     settle();
     EXPECT_EQ(row(5), "111200<color=black>32</color>");
-    EXPECT_EQ(log.filter("m_History does not have enough entries for historyIndex").join(' '),
-              "m_History does not have enough entries for historyIndex 6 "
-              "m_History does not have enough entries for historyIndex 7");
+    EXPECT_THAT(log.filter("m_History does not have enough entries for historyIndex"),
+                ElementsAre("m_History does not have enough entries for historyIndex 6"));
     tap("close");
     advance(0.5s);
     EXPECT_THAT(items("history row"), SizeIs(largePanel));
