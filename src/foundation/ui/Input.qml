@@ -2,14 +2,11 @@ import QtQuick
 import Parlour.Engine
 import Parlour.Foundation
 
-// A text field. `trailing` is the room kept free at its right end, for a button laid over it. A `numeric`
-// field keeps only the digits of what is typed or pasted, and one point too when it is `decimal`.
+// A text field. `trailing` is the room kept free at its right end, for a button laid over it.
 InputBase {
     id: root
     property string icon
     property int trailing: 0
-    property bool numeric: false
-    property bool decimal: false
     property bool secret: false
     property bool wraps: false
     property alias hints: field.inputMethodHints
@@ -24,12 +21,6 @@ InputBase {
     // A field that is not being typed in shows the beginning of its text.
     onTextChanged: if (field.text !== text) { field.text = text; if (!field.activeFocus) field.cursorPosition = 0 }
     onVisibleChanged: if (!visible) field.focus = false
-
-    function numberText(typed) {
-        const kept = typed.replace(decimal ? /[^0-9.]/g : /[^0-9]/g, "")
-        const point = kept.indexOf(".")
-        return point < 0 ? kept : kept.slice(0, point + 1) + kept.slice(point + 1).replace(/\./g, "")
-    }
 
     Rectangle {
         anchors.fill: parent
@@ -66,7 +57,7 @@ InputBase {
                         : Qt.ImhNone
         onTextEdited: {
             if (root.numeric) {
-                const kept = root.numberText(text)
+                const kept = root.kept(text)
                 if (kept !== text) {
                     const cursor = cursorPosition - (text.length - kept.length)
                     text = kept
