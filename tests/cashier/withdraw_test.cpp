@@ -112,27 +112,14 @@ TEST_F(Cashier, TheBalanceFromBeforeAWithdrawalIsNeverShownAgain) {
 TEST_F(Cashier, TheStatementShowsOnlyItsOwnShowingsReply) {
     const QString path = "/api/User/getStatement";
     // Each reply waits, so that the earlier showing's can come last.
-    std::vector<std::function<void()>> replies;
-    server.web.tamper = [&](const sandbox::Request& request, const sandbox::Response& response,
-                            const sandbox::Respond& respond) {
-        if (request.path != path)
-            return respond(response);
-        ++delayedReplies;
-        replies.emplace_back([=] { respond(response); });
-    };
+    holdReplies(path);
     reply(path, R"({"statement":[{"amount":"5"}]})");
     tapAndWait("Statement");
     tapAndWait("close");
     reply(path,
           R"({"statement":[{"amount":"0"},{"amount":"1234567.89"},{"amount":"lots","added_date":"today"}]})");
     tapAndWait("Statement");
-    server.web.tamper = {};
-    ASSERT_THAT(replies, SizeIs(2));
-    for (; !replies.empty(); replies.pop_back()) {
-        --delayedReplies;
-        replies.back()();
-        settle();
-    }
+    ASSERT_EQ(answerNewestFirst(), 2U);
 
     EXPECT_THAT(rows("statement"), ElementsAre(ElementsAre("1", "", "", "", "(+0)", ""),
                                                ElementsAre("2", "", "", "", "(+1234567.89)", ""),

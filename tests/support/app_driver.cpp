@@ -304,6 +304,27 @@ sandbox::Request AppDriver::lastRequest(const QString& path) {
     return received.back();
 }
 
+void AppDriver::holdReplies(const QString& pathEnd) {
+    server.web.tamper = [this, pathEnd](const sandbox::Request& request, const sandbox::Response& response,
+                                        const sandbox::Respond& respond) {
+        if (!request.path.endsWith(pathEnd))
+            return respond(response);
+        ++delayedReplies;
+        heldReplies_.emplace_back([=] { respond(response); });
+    };
+}
+
+std::size_t AppDriver::answerNewestFirst() {
+    server.web.tamper = {};
+    const std::size_t count = heldReplies_.size();
+    for (; !heldReplies_.empty(); heldReplies_.pop_back()) {
+        --delayedReplies;
+        heldReplies_.back()();
+        settle();
+    }
+    return count;
+}
+
 bool AppDriver::eventFilter(QObject*, QEvent* event) {
     return event->type() == QEvent::UpdateRequest && !rendering_;
 }

@@ -99,6 +99,12 @@ public:
     /// Scripts the next reply on a path.
     void reply(const QString& path, const QByteArray& json) { server.web.script(path, {.body = json}); }
 
+    /// Holds back every reply on a path that ends with `pathEnd` until `answerNewestFirst`, so that an
+    /// earlier request's reply can land after a later one's.
+    void holdReplies(const QString& pathEnd);
+    /// Lets the held replies in, the last one first, settling after each, and gives how many there were.
+    std::size_t answerNewestFirst();
+
     /// Replies that a `tamper` hook is sitting on, and that `settle` must not wait for.
     int delayedReplies = 0;
 
@@ -124,6 +130,7 @@ private:
     std::unique_ptr<AnimationClock> animations_;
     std::unique_ptr<Application> app_;
     sandbox::Row* user_ = nullptr;
+    std::vector<std::function<void()>> heldReplies_;
     bool rendering_ = false;
     qint64 socketTraffic_ = 0;
 };

@@ -79,23 +79,10 @@ protected:
 
     /// Bets twice, and has the first reply come in last.
     void expectTheLaterBalanceAfterOvertaking(const QString& area) {
-        std::vector<std::function<void()>> replies;
-        server.web.tamper = [&](const sandbox::Request& request, const sandbox::Response& response,
-                                const sandbox::Respond& respond) {
-            if (!request.path.endsWith("/place_bet"))
-                return respond(response);
-            ++delayedReplies;
-            replies.emplace_back([=] { respond(response); });
-        };
+        holdReplies("/place_bet");
         tap(area);
         tap(area);
-        server.web.tamper = {};
-        ASSERT_THAT(replies, SizeIs(2));
-        for (; !replies.empty(); replies.pop_back()) {
-            --delayedReplies;
-            replies.back()();
-            settle();
-        }
+        ASSERT_EQ(answerNewestFirst(), 2U);
         EXPECT_EQ(text("wallet"), serverWallet());
     }
 
