@@ -17,6 +17,13 @@ protected:
 
     QString today() { return item("today").findChild<Label*>("day")->text(); }
 
+    /// Lets the daily spin's message go by, then plays the spin to a window that wins nothing.
+    void playTheDailySpin() {
+        advance(2s);
+        spinTo(Fruit::nothing);
+        advance(5s);
+    }
+
 private:
     QDateTime now_{{2027, 1, 10}, {9, 0}, Qt::UTC};
 };
@@ -60,9 +67,7 @@ TEST_F(Bonus, TheDailySpinIsOneFreeSpinAndAnUnreadableTimerStartsAgain) {
     visitAfter(30h);
     snapshot("slots-daily-spin");
     EXPECT_EQ(text("free spins"), "1");
-    advance(2s);
-    spinTo(Fruit::nothing);
-    advance(5s);
+    playTheDailySpin();
     EXPECT_EQ(spinsMade(), 1);
 
     openScene("SlotGems");
@@ -80,10 +85,7 @@ TEST_F(Bonus, AGrantedDailySpinIsKeptUntilPlayedAndTheNextDayCountsFromThen) {
     visitAfter(25h);
     snapshot("slots-daily-spin-kept");
     EXPECT_EQ(text("free spins"), "1");
-
-    advance(2s);
-    spinTo(Fruit::nothing);
-    advance(5s);
+    playTheDailySpin();
     EXPECT_FALSE(shown("free spins"));
     visitAfter(23h + 50min);
     EXPECT_FALSE(shown("daily reward"));
