@@ -110,6 +110,18 @@ TEST_F(History, EveryKindReadsItsOwnPathAndKeys) {
     }
 }
 
+TEST_F(History, ANewPlayerHasPlayedNothingOfAnyKind) {
+    openHistory();
+    EXPECT_EQ(text("game title"), "Aviator");
+    for (const GameKind& kind : gameKinds()) {
+        SCOPED_TRACE(kind.key);
+        item<Button>(kind.key).tap();
+        settle();
+        EXPECT_THAT(rows("bets"), IsEmpty());
+        EXPECT_TRUE(shown("no bets"));
+    }
+}
+
 TEST_F(History, AReplyForAnEarlierChoiceIsDropped) {
     server.web.hold("/api/User/aviator_myHistory");
     openHistory();
