@@ -4,7 +4,8 @@
 
 namespace sandbox {
 
-/// The game history: the settled bets of the tables that the sandbox runs, and empty lists for the other games.
+/// The game history: the settled bets of the tables that the sandbox runs, and empty lists for the other
+/// games.
 class History : public Service {
 public:
     explicit History(Sandbox& sandbox);
