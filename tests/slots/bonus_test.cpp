@@ -49,18 +49,43 @@ TEST_F(Bonus, TheStreakSurvivesAlmostADayAwayAndNoMore) {
     EXPECT_EQ(store().whole("nextreward"), 0);
 }
 
+TEST_F(Bonus, ARewardThatCameDueWaitsForCollectAcrossScenesAndRestarts) {
+    visitAfter(0min);
+    EXPECT_TRUE(shown("daily reward"));
+    press(Qt::Key_Escape);
+    step();
+    openScene("SlotGems");
+    advance(1.2s);
+    EXPECT_EQ(today(), "Day 1");
+
+    visitAfter(30h);
+    EXPECT_EQ(today(), "Day 1");
+    EXPECT_EQ(store().whole("nextreward"), 1);
+    tapAndWait("Collect");
+    EXPECT_EQ(wallet(), "10050");
+
+    visitAfter(1min);
+    EXPECT_FALSE(shown("daily reward"));
+    visitAfter(23h + 58min);
+    EXPECT_FALSE(shown("daily reward"));
+    visitAfter(2min);
+    EXPECT_EQ(today(), "Day 2");
+}
+
 TEST_F(Bonus, TheRewardsRepeatWeekByWeek) {
     visitAfter(0min);
+    tapAndWait("Collect");
     visitAfter(20h);
     store().setWhole("nextreward", 9);
     visitAfter(5h);
     EXPECT_EQ(today(), "Day 10");
     tapAndWait("Collect");
-    EXPECT_EQ(wallet(), "10150");
+    EXPECT_EQ(wallet(), "10200");
 }
 
 TEST_F(Bonus, TheDailySpinIsOneFreeSpinAndAnUnreadableTimerStartsAgain) {
     visitAfter(0min);
+    tapAndWait("Collect");
     store().setText("dailySpinTimer_endTick", "soon");
     visitAfter(30h);
     EXPECT_FALSE(shown("free spins"));
@@ -77,6 +102,7 @@ TEST_F(Bonus, TheDailySpinIsOneFreeSpinAndAnUnreadableTimerStartsAgain) {
 
 TEST_F(Bonus, AGrantedDailySpinIsKeptUntilPlayedAndTheNextDayCountsFromThen) {
     visitAfter(0min);
+    tapAndWait("Collect");
     visitAfter(30h);
     EXPECT_EQ(text("free spins"), "1");
     openScene("SlotGems");
@@ -98,7 +124,6 @@ TEST_F(Bonus, AGrantedDailySpinIsKeptUntilPlayedAndTheNextDayCountsFromThen) {
 
 TEST_F(Bonus, TheDailySpinsMessageWaitsForTheRewardWindow) {
     visitAfter(0min);
-    tapAndWait("Collect");
     visitAfter(24h);
     EXPECT_TRUE(shown("daily reward"));
     EXPECT_FALSE(shown("message"));

@@ -7,10 +7,17 @@
 
 namespace {
 const QString nextRewardDayKey = "nextreward";
-}
+const QString waitingRewardDayKey = "rewardday";
+} // namespace
 
 void DailyRewardController::onStart() {
     nextRewardDay_ = std::max(0, MathOrbel::saturated(store().whole(nextRewardDayKey)));
+    // A reward that came due waits for Collect, however long the player stays away; the next day counts from
+    // then.
+    if (store().has(waitingRewardDayKey)) {
+        rewardDay_ = std::max(0, MathOrbel::saturated(store().whole(waitingRewardDayKey)));
+        return;
+    }
     if (!GlobalTimer::Exist(timerName)) {
         startNewTimer();
         if (startFromZeroDayReward) {
@@ -32,6 +39,14 @@ void DailyRewardController::onStart() {
 void DailyRewardController::timePassed() {
     NextDayTest();
     Q_EMIT timePassEvent();
+}
+
+void DailyRewardController::ApplyReward() {
+    if (rewardDay_ == noReward)
+        return;
+    rewardDay_ = noReward;
+    store().remove(waitingRewardDayKey);
+    store().flush();
     startNewTimer();
 }
 
@@ -42,7 +57,10 @@ void DailyRewardController::ResetData() {
 
 void DailyRewardController::NextDayTest() {
     rewardDay_ = nextRewardDay_;
+    // Kept at once, as a granted daily spin is: a reward must outlive a crash as well as a restart.
+    store().setWhole(waitingRewardDayKey, rewardDay_);
     IncNextRewardDay();
+    store().flush();
 }
 
 void DailyRewardController::SetNextRewardDay(int day) {

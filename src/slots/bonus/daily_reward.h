@@ -7,6 +7,8 @@
 #include <QQmlComponent>
 
 /// Counts the days of a streak: one for each period that ends, for as long as no absence is longer than one.
+/// A reward that came due is kept, across visits and restarts, until it is collected; the next period starts
+/// then.
 class DailyRewardController : public DailyTimer, public SingleInstance<DailyRewardController> {
     Q_OBJECT
     QML_ELEMENT
@@ -25,7 +27,7 @@ public:
     int RewardDay() const { return rewardDay_; }
     int NextRewardDay() const { return nextRewardDay_; }
 
-    Q_INVOKABLE void ApplyReward() { rewardDay_ = noReward; }
+    Q_INVOKABLE void ApplyReward();
     Q_INVOKABLE void ResetData();
     Q_INVOKABLE void NextDayTest();
     void SetNextRewardDay(int day);
