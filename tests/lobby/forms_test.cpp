@@ -116,6 +116,26 @@ TEST_F(Forms, APhotoClosedUnsavedIsForgotten) {
     EXPECT_EQ(lastRequest(savePath).field("profile_pic"), "");
 }
 
+TEST_F(Forms, APhotoWhoseSaveFailedIsForgottenAndThePlayerIsTold) {
+    open("profile");
+    const Sprite before = headerPicture();
+    for (const sandbox::Response& failure : {sandbox::Response::error(500), sandbox::Response::drop()}) {
+        pickPicture("Choose Photo");
+        server.web.script(savePath, failure);
+        expectToast("Save Profile", "Your profile could not be saved. Please try again.");
+        EXPECT_TRUE(shown("Profile"));
+    }
+    snapshot("lobby-profile-save-failed");
+    tapAndWait("close");
+    tap("refresh wallet");
+    EXPECT_TRUE(headerPicture() == before);
+
+    tapAndWait("profile");
+    expectToast("Save Profile", "Profile Updated Successfully");
+    EXPECT_EQ(lastRequest(savePath).field("profile_pic"), "");
+    EXPECT_TRUE(headerPicture() == before);
+}
+
 TEST_F(Forms, ThePasswordChangesOnlyWithTheOldOne) {
     open("profile");
     expectToast("Change Password", "Please fill old password details");

@@ -38,14 +38,21 @@ QString Profile::enteredEmail() const {
 }
 
 Task Profile::SetProfileDetails(QString email, Identity before) {
-    // A picked photo goes out with this save, so closing the pop-up no longer takes it back.
-    pictureBeforePick.reset();
+    // A picked photo goes out with this save, so closing the pop-up meanwhile no longer takes it back; a save
+    // that fails does.
+    const std::optional<PictureBeforePick> unsaved = std::exchange(pictureBeforePick, std::nullopt);
     const SignIn signIn;
     SpriteManager& pictures = SpriteManager::Instance();
     const QString sentName = Configuration::GetName();
-    const auto reply = co_await APIManager::Instance().Post<UpdateProfileOutputs>(
-        Configuration::APIUrl() + "user/update_profile",
-        signedInForm({{"email", email}, {"name", sentName}, {"profile_pic", pictures.base64forimgrofile}}));
+    UpdateProfileOutputs reply;
+    try {
+        reply = co_await APIManager::Instance().Post<UpdateProfileOutputs>(
+            Configuration::APIUrl() + "user/update_profile",
+            signedInForm(
+                {{"email", email}, {"name", sentName}, {"profile_pic", pictures.base64forimgrofile}}));
+    } catch (const Failure& failure) {
+        reply.message = failure.what();
+    }
     if (!signIn.isCurrent())
         co_return;
 
@@ -62,7 +69,8 @@ Task Profile::SetProfileDetails(QString email, Identity before) {
         store().setText(Key::name, before.name);
         store().setText(Key::profilePic, before.pictureName);
         pictures.profile_image = before.picture;
-        pictures.base64forimgrofile.clear();
+        pictures.base64forimgrofile = unsaved ? unsaved->base64 : QString();
+        CommonUtil::ShowToast("Your profile could not be saved. Please try again.");
     }
     UpdateUI();
 }
