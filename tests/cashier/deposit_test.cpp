@@ -293,6 +293,8 @@ TEST_F(Deposit, TheCryptoGatewaysDollarValueLosesNoDigit) {
     EXPECT_EQ(lastRequest(cryptoPath).field("amount"), "1543209.8625");
     type("amount", "12345678901234567890");
     EXPECT_EQ(text("dollar value"), "154320986265432098.625");
+    type("amount", "1000.555");
+    EXPECT_EQ(text("dollar value"), "12.506875");
 }
 
 TEST_F(Deposit, WithoutARateNoFigureIsShownAndNothingIsOrdered) {

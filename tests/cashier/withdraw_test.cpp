@@ -48,6 +48,8 @@ TEST_F(Cashier, AnUnansweredWithdrawalBlocksOnlyUntilTheNextShowing) {
     const QString path = "/api/Redeem/Withdraw_custom";
     tapAndWait("Withdraw");
     expectToast("Withdraw Now", "Please enter amount");
+    type("custom amount", "150.555");
+    EXPECT_EQ(text("custom amount"), "150.55");
     type("custom amount", "abc-50.5.0");
     tapAndWait("Withdraw Now");
     EXPECT_EQ(toast(), "The smallest withdrawal is 100.00");

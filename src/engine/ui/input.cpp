@@ -7,9 +7,13 @@ QString Input::kept(const QString& typed) const {
         return typed;
     QString kept;
     bool hasPoint = false;
+    int digitsAfterPoint = 0;
     for (const QChar character : typed) {
         const bool isPoint = character == '.' && decimal() && !std::exchange(hasPoint, true);
-        if ((character >= '0' && character <= '9') || isPoint)
+        const bool isDigit = character >= '0' && character <= '9';
+        if (isDigit && hasPoint && digitsAfterPoint++ >= decimals())
+            continue;
+        if (isDigit || isPoint)
             kept += character;
     }
     return kept;

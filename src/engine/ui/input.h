@@ -15,9 +15,11 @@ class Input : public Node {
     OBSERVABLE(bool, interactable, setInteractable, true)
     OBSERVABLE(QColor, textColor, setTextColor, Qt::white)
     OBSERVABLE(QColor, placeholderColor, setPlaceholderColor, Qt::gray)
-    /// Takes only the digits of what is typed or pasted, and one point too when `decimal` is set.
+    /// Takes only the digits of what is typed or pasted, and one point too when `decimal` is set, with at
+    /// most `decimals` digits after it.
     OBSERVABLE(bool, numeric, setNumeric, false)
     OBSERVABLE(bool, decimal, setDecimal, false)
+    OBSERVABLE(int, decimals, setDecimals, 2)
 
 public:
     using Node::Node;
@@ -26,6 +28,10 @@ public:
 
     /// What the field keeps of a text that the player has typed or pasted.
     Q_INVOKABLE QString kept(const QString& typed) const;
+    /// Where the cursor goes in the kept text: after what is kept of all that stood before it.
+    Q_INVOKABLE int keptCursor(const QString& typed, int cursor) const {
+        return static_cast<int>(kept(typed.left(cursor)).size());
+    }
 
 Q_SIGNALS:
     /// The player has changed the text; `setText` does not raise this.

@@ -59,9 +59,9 @@ InputBase {
             if (root.numeric) {
                 const kept = root.kept(text)
                 if (kept !== text) {
-                    const cursor = cursorPosition - (text.length - kept.length)
+                    const cursor = root.keptCursor(text, cursorPosition)
                     text = kept
-                    cursorPosition = Math.max(0, Math.min(cursor, kept.length))
+                    cursorPosition = cursor
                 }
                 if (text === root.text)
                     return
