@@ -1,6 +1,7 @@
 #include "tests/support/app_test.h"
 
 #include "engine/ui/input.h"
+#include "foundation/scenes/scene_loader.h"
 
 namespace {
 
@@ -32,6 +33,23 @@ protected:
     }
 
     QString lastCode() { return console.last().right(4); }
+
+    /// Keeps back the answer to the first profile request until the returned call.
+    std::function<void()> holdTheFirstRefresh() {
+        auto held = std::make_shared<std::function<void()>>();
+        server.web.tamper = [this, held](const sandbox::Request& request, const sandbox::Response& response,
+                                         const sandbox::Respond& respond) {
+            if (request.path != "/api/User/profile" || *held)
+                return respond(response);
+            ++delayedReplies;
+            *held = [=] { respond(response); };
+        };
+        return [this, held] {
+            --delayedReplies;
+            (*held)();
+            server.web.tamper = {};
+        };
+    }
 };
 
 TEST_F(Login, ChecksTheFormInOrderBeforeAnyRequest) {
@@ -103,30 +121,38 @@ TEST_F(Login, OpensTheLobbyEvenWhenAPictureIsMissing) {
 
 TEST_F(Login, ASilentRefreshShowsThatItWaitsAndThenGivesWayToTheLobby) {
     openLoginWithAccount();
-    std::function<void()> answerFirstRefresh;
-    server.web.tamper = [&](const sandbox::Request& request, const sandbox::Response& response,
-                            const sandbox::Respond& respond) {
-        if (request.path != "/api/User/profile" || answerFirstRefresh)
-            return respond(response);
-        ++delayedReplies;
-        answerFirstRefresh = [=] { respond(response); };
-    };
+    const auto answerFirstRefresh = holdTheFirstRefresh();
     logIn();
     EXPECT_FALSE(shown("login panel"));
     EXPECT_TRUE(shown("signing in"));
     snapshot("login-signing-in");
     advance(19.9s);
-    EXPECT_EQ(scene(), "LoginRegister");
+    EXPECT_FALSE(SceneLoader::Instance().loading());
+    advance(0.1s);
+    EXPECT_TRUE(shown("loading"));
     waitForScene("HomePage");
 
     // The lobby has fetched the profile afresh, so the late answer must start nothing.
     const std::size_t settingsAsked = requests("/api/user/setting").size();
-    --delayedReplies;
     answerFirstRefresh();
     advance(1s);
     EXPECT_THAT(requests("/api/user/setting"), SizeIs(settingsAsked));
     EXPECT_EQ(scene(), "HomePage");
-    server.web.tamper = {};
+}
+
+TEST_F(Login, ALateRefreshThatLandsWhileTheLobbyLoadsDoesNotLoadItAgain) {
+    openLoginWithAccount();
+    const auto answerFirstRefresh = holdTheFirstRefresh();
+    logIn();
+    advance(20.5s);
+    ASSERT_TRUE(SceneLoader::Instance().loading());
+    answerFirstRefresh();
+    advance(0.5s);
+    EXPECT_THAT(items("loading"), SizeIs(1));
+    waitForScene("HomePage");
+    advance(3s);
+    EXPECT_FALSE(shown("loading"));
+    EXPECT_THAT(log.filter("Load Scene Name == HomePage"), SizeIs(1));
 }
 
 TEST_F(Login, StaysUsableWhenTheRefreshFindsAnotherDevice) {
