@@ -34,4 +34,7 @@ private:
     void GenerateAndDisplayQRCode(const QString& text);
 
     OneAtATime order_;
+    /// The turn of the order whose address is shown, held until the amount is edited or the pop-up shown
+    /// again.
+    OneAtATime::Turn accepted_;
 };
