@@ -39,9 +39,6 @@ Task PaymentManager::PlaceOrderAPI(QString plan_id, QString amount) {
         OpenURLInBrowser(order.intentData);
     else
         CommonUtil::ShowToast(order.message);
-
-    // The tap closed the ways to pay; the rest of a burst lands on them while they shrink.
-    co_await wait(PopUpUtil::shrinkTime);
 }
 
 void PaymentManager::OpenURLInBrowser(const QString& url) {
