@@ -90,6 +90,8 @@ TEST_P(Bursts, ThreeTapsATenthOfASecondApartSendOneRequest) {
     advance(1s);
     // A burst on "Pay Now" only opens the ways to pay; none of them may be chosen by its later taps.
     EXPECT_THAT(requests(control.path), SizeIs(control.button == "Pay Now" ? 0 : 1));
+    // A step that fails skips the rest of it, such as a request's hold and the reset after it.
+    EXPECT_FALSE(logged("Step failed"));
 }
 
 std::string caseName(const testing::TestParamInfo<Bursts::ParamType>& info) {
