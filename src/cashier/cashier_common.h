@@ -2,10 +2,10 @@
 
 // What the cashier's panels share.
 
-#include "engine/time/one_at_a_time.h"
 #include "engine/time/task.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/row_list.h"
+#include "foundation/net/one_at_a_time.h"
 
 /// The words of one list for the states of a payment.
 struct StatusWords {

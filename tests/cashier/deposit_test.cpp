@@ -234,6 +234,9 @@ TEST_F(Deposit, ByCryptoGatewayWithACodeThatScans) {
     reply(cryptoPath, R"({"code":200,"pay_address":"first","pay_amount":0.00012345678,"coin_type":"btc"})");
     tap("Get Pay Address");
     EXPECT_EQ(text("dollar value"), "Pay now 0.00012345678 btc");
+    tap("Get Pay Address");
+    EXPECT_THAT(requests(cryptoPath), SizeIs(1)) << "the address shown stands for the amount";
+    type("amount", "1000");
     server.web.hold(cryptoPath);
     tap("Get Pay Address");
     EXPECT_TRUE(shown("waiting"));
@@ -281,7 +284,11 @@ TEST_F(Deposit, ABurstOfTapsOnAGatewayAsksForOneOrder) {
     server.web.release(cryptoPath);
     settle();
     tap("Get Pay Address");
-    EXPECT_THAT(requests(cryptoPath), SizeIs(2)) << "the gateway works again after the reply";
+    EXPECT_THAT(requests(cryptoPath), SizeIs(1)) << "the address stands until the amount is edited";
+    tap("close");
+    tap("Crypto Gateway");
+    tap("Get Pay Address");
+    EXPECT_THAT(requests(cryptoPath), SizeIs(2)) << "or the gateway is shown again";
 }
 
 TEST_F(Deposit, TheCryptoGatewaysDollarValueLosesNoDigit) {

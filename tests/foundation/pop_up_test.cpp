@@ -1,5 +1,6 @@
 #include "tests/support/app_test.h"
 
+#include "engine/ui/button.h"
 #include "foundation/ui/open_popup.h"
 #include "foundation/ui/pop_up_util.h"
 
@@ -24,6 +25,34 @@ TEST_F(PopUps, GrowToTheSameSizeHoweverTheyAreInterrupted) {
     advance(0.3s);
     EXPECT_TRUE(shown("Blackin") && shown("panel"));
     EXPECT_FLOAT_EQ(panel.uniformScale(), 0.8F);
+}
+
+TEST_F(PopUps, AClosingPanelTakesNoTapsAndClosesOnce) {
+    Node& root = openQml(R"(Node {
+        ButtonBase { objectName: "under"; anchors.fill: parent }
+        Node { objectName: "panel"; active: false; anchors.fill: parent; ButtonBase { objectName: "button"; anchors.fill: parent } }
+    })");
+    Node& panel = *root.findChild<Node*>("panel");
+    int onPanel = 0;
+    int under = 0;
+    root.findChild<Button*>("button")->onTap(&panel, [&onPanel] { ++onPanel; });
+    item<Button>("under").onTap(&panel, [&under] { ++under; });
+    PopUpUtil::ButtonClick(panel);
+    advance(0.4s);
+    tap("button");
+    PopUpUtil::ButtonCancel(panel);
+    advance(0.1s);
+    tap("button");
+    PopUpUtil::ButtonCancel(panel);
+    advance(0.1s);
+    EXPECT_FALSE(shown("panel")) << "the second close must not start the shrink again";
+    EXPECT_EQ(onPanel, 1);
+    EXPECT_EQ(under, 0) << "nor may the tap fall through to what lies under the panel";
+
+    PopUpUtil::ButtonClick(panel);
+    advance(0.4s);
+    tap("button");
+    EXPECT_EQ(onPanel, 2);
 }
 
 TEST_F(PopUps, ASelfAnimatingPanelGrowsLateAndTakesItsCoverAlong) {

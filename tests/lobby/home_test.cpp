@@ -56,19 +56,37 @@ TEST_F(Home, TheWelcomeWaitsUntilNoPopUpIsOpen) {
     }
 }
 
-TEST_F(Home, TheBackdropStaysWhileAnotherPopUpIsOpen) {
-    openLobby();
-    server.web.hold("/api/User/welcome_bonus");
-    tap("Bonus");
-    tapAndWait("settings");
-    // A late reply opens the bonus over the settings.
-    server.web.release("/api/User/welcome_bonus");
-    advance(0.4s);
-    EXPECT_THAT(items("close"), SizeIs(2));
-    tapAndWait("close");
-    EXPECT_TRUE(shown("Blackin"));
-    tapAndWait("close");
-    EXPECT_FALSE(shown("Blackin"));
+TEST_F(Home, TheBonusDaysOfALateReplyWaitForThePopUpOverWhichTheyLand) {
+    const QString bonusPath = "/api/User/welcome_bonus";
+    const QString welcomePicture = "/uploads/images/welcome.png";
+    // The welcome of a first visit, which opens after the tap, and a pop-up that the player opened meanwhile.
+    for (const QString popUp : {"welcome", "settings"}) {
+        signIn();
+        if (popUp == "welcome") {
+            server.web.hold(welcomePicture);
+            launch();
+            waitForScene("HomePage");
+        } else {
+            openLobby();
+        }
+        server.web.hold(bonusPath);
+        tap("Bonus");
+        if (popUp == "settings")
+            tap("settings");
+        server.web.release(welcomePicture);
+        advance(0.4s);
+        ASSERT_THAT(items("close"), SizeIs(1)) << popUp.toStdString();
+        server.web.release(bonusPath);
+        advance(0.4s);
+        EXPECT_FALSE(shown("Collect")) << popUp.toStdString();
+        EXPECT_THAT(items("close"), SizeIs(1));
+
+        tapAndWait("close");
+        EXPECT_TRUE(shown("Collect")) << popUp.toStdString();
+        EXPECT_TRUE(shown("Blackin"));
+        tapAndWait("close");
+        EXPECT_FALSE(shown("Blackin"));
+    }
 }
 
 TEST_F(Home, OverlappingRefreshesNeverDoubleTheBanners) {

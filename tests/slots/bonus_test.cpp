@@ -7,8 +7,8 @@ namespace {
 class Bonus : public SlotTest {
 protected:
     /// Starts the app afresh, so long after the last visit began, and opens a machine.
-    void visitAfter(std::chrono::minutes absence) {
-        now_ = now_.addSecs(std::chrono::seconds(absence).count());
+    void visitAfter(std::chrono::seconds absence) {
+        now_ = now_.addSecs(absence.count());
         launch();
         FrameClock::instance().pinWallTime(now_);
         openScene("SlotFruits");
@@ -141,6 +141,25 @@ TEST_F(Bonus, TheDailySpinsMessageWaitsForTheRewardWindow) {
     EXPECT_EQ(text("free spins"), "1");
     advance(2.5s);
     EXPECT_FALSE(shown("message"));
+}
+
+TEST_F(Bonus, ARewardThatComesDueDuringTheSpinsMessageWaitsForIt) {
+    visitAfter(0min);
+    tapAndWait("Collect");
+    const QString format = "MM/dd/yyyy HH:mm:ss";
+    const QDateTime rewardDue = QDateTime::fromString(store().text("dailyreward_endTick"), format);
+    store().setText("dailySpinTimer_endTick", rewardDue.addSecs(-2).toString(format));
+    visitAfter(24h - 10s);
+    EXPECT_FALSE(shown("daily reward"));
+    advanceUntil([this] { return shown("message"); }, 10s);
+    advance(2.2s);
+    EXPECT_FALSE(shown("daily reward"));
+    EXPECT_TRUE(shown("message"));
+
+    advanceUntil([this] { return !shown("message"); }, 3s);
+    advance(0.5s);
+    EXPECT_TRUE(shown("daily reward"));
+    EXPECT_EQ(today(), "Day 2");
 }
 
 TEST_F(Bonus, OneChestPaysOnce) {

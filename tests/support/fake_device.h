@@ -7,6 +7,8 @@
 
 /// What a test sets on the phone, and what the app has done to it. It outlives a restart of the app.
 struct Phone {
+    /// Off for a desktop, as `./run` plays on.
+    bool handheld = true;
     bool reachable = true;
     QString clipboard;
     QStringList installedPackages;
@@ -26,7 +28,7 @@ class FakeDevice : public Device {
 public:
     explicit FakeDevice(Phone& phone) : phone_(phone) {}
 
-    bool isHandheld() const override { return true; }
+    bool isHandheld() const override { return phone_.handheld; }
     bool isNetworkReachable() const override { return phone_.reachable; }
     bool isPackageInstalled(const QString& name) const override {
         return phone_.installedPackages.contains(name);

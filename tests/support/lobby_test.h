@@ -27,16 +27,22 @@ protected:
         return bytes.toBase64();
     }
 
-    /// Taps as a hurried player does: twice while the request on `path` is awaited, and once more as its
-    /// reply lands, before the pop-up that the tap closes has had time to shrink.
-    void tapInABurst(const QString& button, const QString& path) {
-        QQuickItem& target = item(button);
-        server.web.hold(path);
-        tap(target);
-        tap(target);
-        server.web.release(path);
+    /// Taps as a hurried player does: three times in one place, 0.1 s apart, whatever comes to lie there. The
+    /// server answers at once, or with `heldPath` when the burst is over.
+    void tapInABurst(const QString& button, const QString& heldPath = {}) {
+        const QQuickItem& target = item(button);
+        render();
+        const QPoint place = target.mapToScene(target.boundingRect().center()).toPoint();
+        if (!heldPath.isEmpty())
+            server.web.hold(heldPath);
+        for (int i = 0; i < 3; ++i) {
+            if (i > 0)
+                advance(0.1s);
+            tapAt(place);
+        }
+        if (!heldPath.isEmpty())
+            server.web.release(heldPath);
         settle();
-        tap(target);
     }
 
     void expectToast(const QString& button, const QString& message) {

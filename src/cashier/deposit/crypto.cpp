@@ -30,6 +30,7 @@ void Crypto::onCreate() {
 void Crypto::reset() {
     // An order that is still under way was for another amount than the one now shown.
     stopSequences();
+    accepted_.reset();
     qrCodeImage->setSource(defaultss);
     loading->setActive(false);
     copy->setActive(false);
@@ -78,6 +79,8 @@ Task Crypto::PostRedeem(QString dollars, QString coin) {
     addresstext->setActive(true);
     copy->setActive(true);
     paynowtext->setText("Pay now " + NumberText::shortest(order.pay_amount) + ' ' + order.coin_type);
+    // The address stands for this amount: another order would change it under the player.
+    accepted_ = turn;
 }
 
 void Crypto::GenerateAndDisplayQRCode(const QString& text) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/time/one_at_a_time.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
+#include "foundation/net/one_at_a_time.h"
 
 /// The crypto gateway: an amount is typed and ordered, and the pay address is shown as text and as a QR code.
 class Crypto : public Component {
@@ -34,4 +34,7 @@ private:
     void GenerateAndDisplayQRCode(const QString& text);
 
     OneAtATime order_;
+    /// The turn of the order whose address is shown, held until the amount is edited or the pop-up shown
+    /// again.
+    OneAtATime::Turn accepted_;
 };

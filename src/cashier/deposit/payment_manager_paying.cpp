@@ -8,8 +8,22 @@
 #include "foundation/ui/pop_up_util.h"
 
 namespace {
+
 const QString manualUpiType = "0";
+
+/// A failure is logged, and the player is not told: the order stands, and its payment can be made otherwise.
+void viewLogged(const QString& url) {
+    try {
+        Device::instance().viewUrl(url);
+    } catch (const Failure& failure) {
+        const QString message = failure.what();
+        Log::error(message.contains("ActivityNotFoundException")
+                       ? "No application can handle this intent. URL: " + url
+                       : "Failed to launch intent: " + message);
+    }
 }
+
+} // namespace
 
 Task PaymentManager::PlaceOrderAPI(QString plan_id, QString amount) {
     // Each accepted order would open a payment of its own.
@@ -25,9 +39,6 @@ Task PaymentManager::PlaceOrderAPI(QString plan_id, QString amount) {
         OpenURLInBrowser(order.intentData);
     else
         CommonUtil::ShowToast(order.message);
-
-    // The tap closed the ways to pay; the rest of a burst lands on them while they shrink.
-    co_await wait(PopUpUtil::shrinkTime);
 }
 
 void PaymentManager::OpenURLInBrowser(const QString& url) {
@@ -38,19 +49,12 @@ void PaymentManager::OpenURLInBrowser(const QString& url) {
 }
 
 void PaymentManager::OpenURLInAndroid(const QString& url) {
-    try {
-        Device::instance().viewUrl(url);
-    } catch (const Failure& failure) {
-        const QString message = failure.what();
-        Log::error(message.contains("ActivityNotFoundException")
-                       ? "No application can handle this intent. URL: " + url
-                       : "Failed to launch intent: " + message);
-    }
+    viewLogged(url);
 }
 
 void PaymentManager::OpenURLInWeb(const QString& url) {
     Log::info("Open URL Online");
-    Device::instance().viewUrl(url);
+    viewLogged(url);
 }
 
 Task PaymentManager::showManualForm() {

@@ -67,9 +67,6 @@ Task WithdrawManager::withdraw(QString path, Form form) {
     PopUpUtil::ButtonCancel(*panel);
     if (reply.code == ReplyCode::Ok)
         profile->startSequence(profile->UpdateWallet());
-
-    // The second half of a double tap would land on the panel while it shrinks.
-    co_await wait(PopUpUtil::shrinkTime);
 }
 
 void WithdrawManager::ShowTransactions() {

@@ -39,6 +39,18 @@ void Node::setActive(bool active) {
     Q_EMIT activeChanged();
 }
 
+void Node::setTakesTaps(bool takes) {
+    takesTaps_ = takes;
+    setFiltersChildMouseEvents(!takes);
+}
+
+bool Node::childMouseEventFilter(QQuickItem* item, QEvent* event) {
+    if (takesTaps_ || !event->isPointerEvent())
+        return QQuickItem::childMouseEventFilter(item, event);
+    event->accept();
+    return true;
+}
+
 QPointF Node::localPosition() const {
     return pinnedPosition_.value_or(flipped(position() + centreOf(this) - centreOf(parentItem())));
 }

@@ -43,6 +43,11 @@ public:
     double angle() const { return localRotation_.z(); }
     void setAngle(double degrees);
 
+    /// While off, a tap on anything below the node is taken and goes nowhere, neither to that thing nor to
+    /// what lies under it.
+    bool takesTaps() const { return takesTaps_; }
+    void setTakesTaps(bool takes);
+
     /// Among siblings, a higher order is drawn later.
     void setDrawingOrder(int order) { setZ(order); }
 
@@ -86,6 +91,7 @@ Q_SIGNALS:
 protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
+    bool childMouseEventFilter(QQuickItem* item, QEvent* event) override;
 
 private:
     static void visitTree(QQuickItem& item, const std::function<void(QObject&)>& visit);
@@ -95,6 +101,7 @@ private:
 
     bool active_ = true;
     bool doomed_ = false;
+    bool takesTaps_ = true;
     std::optional<QPointF> pinnedPosition_;
     QVector3D localScale_{1, 1, 1};
     QVector3D localRotation_;

@@ -5,17 +5,38 @@
 
 #include <QPointer>
 
+#include <deque>
+
 namespace {
 
 constexpr auto restScaleProperty = "popUpRestScale";
-/// Set on a pop-up that is simply shown, without this class and its backdrop, over a shade of its own.
-constexpr auto ownShadeProperty = "shaded";
 
-/// The panels opened and not closed since. One hidden by other means, or gone with its scene, is closed.
-QList<QPointer<Node>>& openPanels() {
-    static QList<QPointer<Node>> panels;
-    panels.removeIf([](const QPointer<Node>& panel) { return !panel || !panel->isVisible(); });
+struct Shown {
+    QPointer<Node> panel;
+    /// Opened here, over the shared backdrop.
+    bool opened;
+};
+
+/// The pop-ups shown and not closed since. One hidden by other means, or gone with its scene, is closed.
+QList<Shown>& openPanels() {
+    static QList<Shown> panels;
+    panels.removeIf([](const Shown& shown) { return !shown.panel || !shown.panel->isVisible(); });
     return panels;
+}
+
+bool isListed(const Node& panel) {
+    return std::ranges::any_of(openPanels(), [&](const Shown& shown) { return shown.panel == &panel; });
+}
+
+void unlist(const Node& panel) {
+    openPanels().removeIf([&](const Shown& shown) { return shown.panel == &panel; });
+}
+
+std::deque<std::weak_ptr<void>>& line() {
+    static std::deque<std::weak_ptr<void>> places;
+    while (!places.empty() && places.front().expired())
+        places.pop_front();
+    return places;
 }
 
 void showBackdrop(bool shown, const QString& logPrefix) {
@@ -45,10 +66,11 @@ void endAnimation(Node& panel, QVector3D restScale) {
 void PopUpUtil::ButtonClick(Node& panel) {
     showBackdrop(true, "Found inactive GameObject True: ");
     const QVector3D restScale = beginAnimation(panel);
+    panel.setTakesTaps(true);
     panel.setUniformScale(0);
     panel.setActive(true);
-    if (!openPanels().contains(&panel))
-        openPanels().append(&panel);
+    unlist(panel);
+    openPanels().append({&panel, true});
     tween::scale(&panel, restScale, growTime).ease(Ease::OutBack).onComplete(&panel, [&panel, restScale] {
         endAnimation(panel, restScale);
     });
@@ -56,25 +78,41 @@ void PopUpUtil::ButtonClick(Node& panel) {
 
 void PopUpUtil::ButtonCancel(Node& panel) {
     // A late reply may close a panel that the player has left; by now the backdrop can be another's.
-    if (!panel.isActive())
+    if (!panel.isActive() || !panel.takesTaps())
         return;
-    openPanels().removeAll(&panel);
+    // Another tap would close it again, and restart its shrink from a size that the ease first enlarges.
+    panel.setTakesTaps(false);
+    unlist(panel);
     // The backdrop is shared, and stays while another panel is open.
     if (!isAnyOpen())
         showBackdrop(false, "Found inactive object False: ");
     const QVector3D restScale = beginAnimation(panel);
     tween::scale(&panel, 0, shrinkTime).ease(Ease::InBack).onComplete(&panel, [&panel, restScale] {
         panel.setActive(false);
+        panel.setTakesTaps(true);
         endAnimation(panel, restScale);
     });
 }
 
+void PopUpUtil::noteShown(Node& popUp) {
+    if (!isListed(popUp))
+        openPanels().append({&popUp, false});
+}
+
 bool PopUpUtil::isAnyOpen() {
-    return !openPanels().isEmpty();
+    return std::ranges::any_of(openPanels(), &Shown::opened);
 }
 
 bool PopUpUtil::isAnyShown() {
-    return isAnyOpen() || std::ranges::any_of(Stage::instance().findChildren<Node*>(), [](const Node* node) {
-               return node->isVisible() && node->property(ownShadeProperty).toBool();
-           });
+    return !openPanels().isEmpty();
+}
+
+PopUpUtil::Place PopUpUtil::takePlace() {
+    Place place = std::make_shared<bool>();
+    line().push_back(place);
+    return place;
+}
+
+Task PopUpUtil::turnOf(Place place) {
+    co_await waitUntil([&place] { return line().front().lock() == place && !isAnyShown(); });
 }

@@ -19,7 +19,7 @@ void BannerManager::onEnable() {
 
 /// The welcome opens once per run, and never over another pop-up.
 Task BannerManager::showWelcome() {
-    co_await waitUntil([] { return !PopUpUtil::isAnyShown(); });
+    co_await PopUpUtil::turnOf(PopUpUtil::takePlace());
     if (std::exchange(ImageUtil::Instance().bannerloaded, true))
         co_return;
     PopUpUtil::ButtonClick(*banner_obj);

@@ -16,6 +16,8 @@ Task DailyRewards::showDays() {
                 day.collectedMark->setActive(true);
         }
     }
+    // The reply may land while another pop-up is shown, such as the welcome.
+    co_await PopUpUtil::turnOf(PopUpUtil::takePlace());
     PopUpUtil::ButtonClick(*dailyrewardpanel);
 }
 
@@ -28,7 +30,4 @@ Task DailyRewards::collectToday() {
     CommonUtil::ShowToast(reply.message);
     startSequence(profile->UpdateWallet());
     PopUpUtil::ButtonCancel(*dailyrewardpanel);
-
-    // The second half of a double tap would land on the pop-up while it shrinks.
-    co_await wait(PopUpUtil::shrinkTime);
 }

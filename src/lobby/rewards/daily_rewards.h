@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/time/one_at_a_time.h"
+#include "foundation/net/one_at_a_time.h"
 #include "lobby/profile/profile.h"
 
 /// One day of the welcome bonus. Its look is BonusDay.qml.

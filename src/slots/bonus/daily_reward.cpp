@@ -72,24 +72,24 @@ void DailyRewardController::IncNextRewardDay() {
     SetNextRewardDay(MathOrbel::saturated(qint64{nextRewardDay_} + 1));
 }
 
-Task DailyRewardGUIController::watch() {
+Task DailyRewardGUIController::watch(PopUpUtil::Place place) {
     co_await waitUntil(DailyRewardController::hasInstance);
     co_await nextFrame();
     if (!showOnlyAtStart)
         connect(&DailyRewardController::Instance(), &DailyTimer::timePassEvent, this,
-                [this] { showIfWaiting(); });
-    showIfWaiting();
-    looked_ = true;
+                [this] { showIfWaiting(PopUpUtil::takePlace()); });
+    showIfWaiting(std::move(place));
 }
 
-void DailyRewardGUIController::showIfWaiting() {
-    if (DailyRewardController::Instance().RewardDay() < 0)
-        return;
-    ++windowsDue_;
-    startSequence(after(Seconds(delay), [this] {
-        --windowsDue_;
-        window_ = PopUpsController::CreateWindow(dailyRewardPUPrefab);
-    }));
+void DailyRewardGUIController::showIfWaiting(PopUpUtil::Place place) {
+    if (DailyRewardController::Instance().RewardDay() >= 0)
+        startSequence(show(std::move(place)));
+}
+
+Task DailyRewardGUIController::show(PopUpUtil::Place place) {
+    co_await wait(Seconds(delay));
+    co_await PopUpUtil::turnOf(place);
+    PopUpsController::CreateWindow(dailyRewardPUPrefab);
 }
 
 void DailyRewardLine::onStart() {

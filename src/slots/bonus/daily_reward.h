@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/single_instance.h"
+#include "foundation/ui/pop_up_util.h"
 #include "slots/bonus/daily_timer.h"
 #include "slots/gui/pop_ups_controller.h"
 
@@ -51,19 +52,14 @@ class DailyRewardGUIController : public Component {
     /// A day that ends in the middle of a visit opens nothing.
     SCENE_VALUE(bool, showOnlyAtStart, true)
 
-public:
-    /// Until it has looked at the start whether a reward is waiting, and while its window is due or open.
-    bool isBusy() const { return !looked_ || windowsDue_ > 0 || window_; }
-
 private:
-    void onStart() override { startSequence(watch()); }
+    // Its place among the pop-ups that open by themselves is taken before it looks, so that one due at the
+    // same start waits for it.
+    void onStart() override { startSequence(watch(PopUpUtil::takePlace())); }
 
-    Task watch();
-    void showIfWaiting();
-
-    bool looked_ = false;
-    int windowsDue_ = 0;
-    Ref<PopUpsController> window_;
+    Task watch(PopUpUtil::Place place);
+    void showIfWaiting(PopUpUtil::Place place);
+    Task show(PopUpUtil::Place place);
 };
 
 /// One day of the reward window. What it pays is bound to `applyRewardEvent`.

@@ -1,12 +1,12 @@
 #include "slots/bonus/daily_spin_controller.h"
 
 #include "engine/store/key_value_store.h"
+#include "foundation/ui/pop_up_util.h"
 #include "slots/gui/pop_ups_controller.h"
 
 namespace {
 
 const QString haveDailySpinKey = "havedailyspin";
-constexpr Seconds windowLook = 0.1s;
 
 } // namespace
 
@@ -45,8 +45,7 @@ void DailySpinController::timePassed() {
 }
 
 Task DailySpinController::announce() {
-    while (rewardWindow && rewardWindow->isBusy())
-        co_await wait(windowLook);
+    co_await PopUpUtil::turnOf(PopUpUtil::takePlace());
     Q_EMIT timePassEvent();
 }
 

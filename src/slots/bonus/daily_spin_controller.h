@@ -2,7 +2,6 @@
 
 #include "engine/scene/single_instance.h"
 #include "engine/ui/label.h"
-#include "slots/bonus/daily_reward.h"
 #include "slots/bonus/daily_timer.h"
 #include "slots/controls/slot_controls.h"
 
@@ -15,8 +14,6 @@ class DailySpinController : public DailyTimer, public SingleInstance<DailySpinCo
     SCENE_REF(Label, timerText)
     /// The panel whose next free spin uses the daily spin.
     SCENE_REF(SlotControls, controls)
-    /// The spin is announced once this window has been seen.
-    SCENE_REF(DailyRewardGUIController, rewardWindow)
     SCENE_VALUE(bool, debug, false)
 
 public:
@@ -35,7 +32,7 @@ private:
     void onStart() override;
     void timePassed() override;
 
-    /// Raises the time-passed event, which grants the spin, when no reward window is in the way.
+    /// Raises the time-passed event, which grants the spin, in its turn among the pop-ups.
     Task announce();
     void spinUsed();
     void note(const QString& line) const;

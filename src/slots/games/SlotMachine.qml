@@ -69,10 +69,9 @@ Node {
     }
 
     DailyRewardController { startFromZeroDayReward: true }
-    DailyRewardGUIController { id: rewardWindow; showOnlyAtStart: false; dailyRewardPUPrefab: DailyRewardWindow { payee: player } }
+    DailyRewardGUIController { showOnlyAtStart: false; dailyRewardPUPrefab: DailyRewardWindow { payee: player } }
     DailySpinController {
         controls: deck.controls
-        rewardWindow: rewardWindow
         onTimePassEvent: {
             deck.controls.AddFreeSpins(1)
             gui.controller.ShowMessage("Daily spin", "Your free spin for today is ready.", 2.5)

@@ -1,6 +1,7 @@
 #include "slots/gui/pop_ups_controller.h"
 
 #include "engine/ui/input.h"
+#include "foundation/ui/pop_up_util.h"
 #include "slots/gui/gui_controller.h"
 #include "slots/sound/sound_master.h"
 
@@ -39,6 +40,7 @@ void PopUpsController::PopUpInit(Handler openHandler, Handler closeHandler) {
 void PopUpsController::ShowWindow() {
     if (std::exchange(open, true))
         return;
+    PopUpUtil::noteShown(*root_);
     RefreshWindow();
     if (playOpen && SoundMaster::hasInstance())
         SoundMaster::Instance().SoundPlayOpenWindow(0);

@@ -2,7 +2,8 @@
 
 #include <memory>
 
-/// Lets one request that moves money or claims a reward be under way at a time.
+/// Lets one request that moves money or claims a reward be under way at a time, whatever the taps that ask
+/// for it.
 class OneAtATime {
 public:
     using Turn = std::shared_ptr<void>;
