@@ -36,10 +36,15 @@ protected:
 TEST_F(Deposit, ByPlanThroughTheGateway) {
     tap("Add Cash");
     snapshot("cashier-plans");
+    tap("plan 500");
     tap("plan 2000");
     EXPECT_EQ(text("plan 2000 badge"), "15%");
     EXPECT_FALSE(shown("plan 100 badge"));
+    EXPECT_EQ(text("You pay"), "2000");
     EXPECT_EQ(text("Bonus"), "300");
+    EXPECT_EQ(text("You get"), "2300");
+    for (const QString price : {"100", "500", "2000"})
+        EXPECT_EQ(item("plan " + price).property("chosen").toBool(), price == "2000") << price.toStdString();
     snapshot("cashier-plan-chosen");
     tapAndWait("Pay Now");
     snapshot("cashier-ways-to-pay");
@@ -146,6 +151,28 @@ TEST_F(Deposit, AManualProofIsKeptWhenRefusedAndForgottenWhenAccepted) {
     type("UTR", "402900000002");
     expectToast("Send Proof", "Please upload the Screen Shot of your payment");
     EXPECT_THAT(requests(proofPath), SizeIs(2));
+}
+
+TEST_F(Deposit, EachShowingStartsAfresh) {
+    choosePlan("500");
+    tapAndWait("Scan QR");
+    type("UTR", "402900000001");
+    pickPicture("Payment screenshot");
+    tapAndWait("close");
+    type("custom amount", "750");
+    tap("Purchases");
+    tap("back");
+
+    tap("Add Cash");
+    EXPECT_TRUE(shown("plan 500"));
+    EXPECT_EQ(text("custom amount"), "");
+    tap("plan 500");
+    tapAndWait("Pay Now");
+    tapAndWait("Scan QR");
+    EXPECT_EQ(text("UTR"), "");
+    type("UTR", "402900000001");
+    expectToast("Send Proof", "Please upload the Screen Shot of your payment");
+    EXPECT_THAT(requests(proofPath), IsEmpty());
 }
 
 TEST_F(Deposit, EachPurchaseListHasItsOwnStatusWords) {
