@@ -148,9 +148,23 @@ TEST_F(Login, AGuestIsStoredOnlyWhenAccepted) {
     EXPECT_EQ(scene(), "LoginRegister");
     EXPECT_EQ(Configuration::GetId(), "");
 
+    // The file on disk, as the lobby starts to load: a run that ends before the lobby is up still has the
+    // guest.
+    QByteArray savedAsTheLobbyLoads;
+    onLogLine = [&](const QString& line) {
+        if (line.startsWith("From LoadScene(string sceneName) HomePage") && savedAsTheLobbyLoads.isEmpty()) {
+            QFile settings(dataDir.filePath("settings.ini"));
+            savedAsTheLobbyLoads = settings.open(QIODevice::ReadOnly) ? settings.readAll() : "unreadable";
+        }
+    };
     tap("Play as Guest");
+    onLogLine = nullptr;
     EXPECT_THAT(lastRequest("/api/user/guest_register").field("unique_token").toStdString(),
                 testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    ASSERT_NE(Configuration::GetId(), "");
+    EXPECT_TRUE(savedAsTheLobbyLoads.contains("\nid=" + Configuration::GetId().toUtf8() + '\n'))
+        << savedAsTheLobbyLoads.toStdString();
+    EXPECT_TRUE(savedAsTheLobbyLoads.contains("\ntoken=")) << savedAsTheLobbyLoads.toStdString();
     waitForScene("HomePage");
     launch();
     waitForScene("HomePage");
