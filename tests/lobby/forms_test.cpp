@@ -33,6 +33,7 @@ TEST_F(Forms, TheMaskedAddressIsNeverSent) {
     open("profile");
     snapshot("lobby-profile");
     EXPECT_EQ(text("email"), "asha****@example.com");
+    EXPECT_EQ(text("phone"), "9876****10");
     type("name", "  ");
     expectToast("Save Profile", "Please Enter Name");
     type("name", "Asha R");

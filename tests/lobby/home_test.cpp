@@ -10,6 +10,10 @@ using Home = LobbyTest;
 
 TEST_F(Home, ShowsThePlayerTheBannersAndTheWelcomeOnlyOncePerRun) {
     signIn();
+    // What changed on the server since the last run shows once the lobby's refresh is in.
+    user().set("name", "Asha Menon");
+    server.books.move(user(), 1234, "Test win", {}, sandbox::Books::Purse::Winning);
+    server.books.move(user(), 550, "Test bonus", {}, sandbox::Books::Purse::Bonus);
     launch();
     waitForScene("HomePage");
     advance(0.4s);
@@ -17,12 +21,17 @@ TEST_F(Home, ShowsThePlayerTheBannersAndTheWelcomeOnlyOncePerRun) {
     ASSERT_TRUE(shown("welcome"));
     tapAndWait("close");
     snapshot("lobby");
-    EXPECT_EQ(text("player name"), "Asha Rao");
+    EXPECT_EQ(text("player name"), "Asha Menon");
     EXPECT_EQ(text("player id"), "ID :" + user().id());
-    EXPECT_EQ(text("wallet"), "10000.00");
+    EXPECT_EQ(text("wallet"), "10017.84");
     EXPECT_THAT(lastRequest("/api/User/profile").fieldNames(),
                 ElementsAre("fcm", "app_version", "id", "token"));
     EXPECT_EQ(Configuration::getdollar(), "80");
+    tapAndWait("Withdraw");
+    EXPECT_THAT(
+        (QStringList{text("Total balance"), text("Winnings"), text("Bonus balance"), text("Unutilized")}),
+        ElementsAre("10017.84", "12.34", "5.50", "10000.00"));
+    tapAndWait("close");
 
     openScene("HomePage");
     // The welcome would open when the strip is switched on, at the end of the lobby's chain of downloads.
