@@ -39,6 +39,15 @@ TEST_F(Home, ShowsThePlayerTheBannersAndTheWelcomeOnlyOncePerRun) {
     advance(0.4s);
     EXPECT_FALSE(shown("welcome"));
     EXPECT_THAT(items("banner"), SizeIs(3));
+
+    // The next run shows what was stored while its own refresh is awaited.
+    server.web.hold("/api/User/profile");
+    launch();
+    waitForScene("HomePage");
+    EXPECT_EQ(text("player name"), "Asha Menon");
+    EXPECT_EQ(text("wallet"), "10017.84");
+    server.web.release("/api/User/profile");
+    settle();
 }
 
 TEST_F(Home, TheWelcomeWaitsUntilNoPopUpIsOpen) {
