@@ -26,6 +26,7 @@ TEST_F(Home, ShowsThePlayerTheBannersAndTheWelcomeOnlyOncePerRun) {
     EXPECT_EQ(text("wallet"), "10017.84");
     EXPECT_THAT(lastRequest("/api/User/profile").fieldNames(),
                 ElementsAre("fcm", "app_version", "id", "token"));
+    EXPECT_THAT(lastRequest("/api/User/randomBoatUsers").fieldNames(), ElementsAre("user_id", "token"));
     EXPECT_EQ(Configuration::getdollar(), "80");
     tapAndWait("Withdraw");
     EXPECT_THAT(
@@ -40,13 +41,19 @@ TEST_F(Home, ShowsThePlayerTheBannersAndTheWelcomeOnlyOncePerRun) {
     EXPECT_FALSE(shown("welcome"));
     EXPECT_THAT(items("banner"), SizeIs(3));
 
-    // The next run shows what was stored while its own refresh is awaited.
+    // The next run shows what was stored while its own refresh is awaited, and the refresh's figures as soon
+    // as they are in, before the lobby's pictures.
+    user().set("name", "Asha M");
     server.web.hold("/api/User/profile");
+    server.web.hold("/api/user/setting");
     launch();
     waitForScene("HomePage");
     EXPECT_EQ(text("player name"), "Asha Menon");
     EXPECT_EQ(text("wallet"), "10017.84");
     server.web.release("/api/User/profile");
+    settle();
+    EXPECT_EQ(text("player name"), "Asha M");
+    server.web.release("/api/user/setting");
     settle();
 }
 
