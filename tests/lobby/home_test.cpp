@@ -132,6 +132,9 @@ TEST_F(Home, TabsShowTheirOwnTiles) {
     EXPECT_TRUE(logged("Invalid selection."));
     EXPECT_FALSE(shown("DragonTiger"));
     snapshot("lobby-slots-tab");
+    tap("All tab");
+    EXPECT_TRUE(shown("DragonTiger"));
+    EXPECT_TRUE(shown("SlotGems"));
 
     tap("Rummy tab");
     expectToast("Pool Rummy", "Coming Soon");
