@@ -167,9 +167,15 @@ TEST_F(Forms, BankAndCryptoDetailsAreCheckedSavedAndPrefilled) {
 
     launch();
     open("Bank");
-    EXPECT_EQ(text("account number"), "123456789");
+    EXPECT_THAT(
+        (QStringList{text("bank name"), text("account number"), text("account holder"), text("IFSC code")}),
+        ElementsAre("Play Bank", "123456789", "Asha Rao", "PLAY0000001"));
     EXPECT_FALSE(shown("Passbook picture hint"));
     expectToast("Save Bank Account", "Please upload passbook image");
+    tap("Crypto Wallet");
+    EXPECT_EQ(text("wallet address"), "not-a-real-address");
+    EXPECT_EQ(text("wallet type"), "USDT");
+    EXPECT_FALSE(shown("Wallet QR code hint"));
 }
 
 TEST_F(Forms, KycSendsEachPictureUnderItsOwnName) {
