@@ -147,11 +147,13 @@ TEST_F(Home, TheWalletRefreshShowsOnlyAnAcceptedBalance) {
     EXPECT_EQ(text("wallet"), "10000.00");
 
     server.books.move(user(), 1234, "Test win", {}, sandbox::Books::Purse::Winning);
+    server.books.move(user(), 550, "Test bonus", {}, sandbox::Books::Purse::Bonus);
     tap("refresh wallet");
-    EXPECT_EQ(text("wallet"), "10012.34");
+    EXPECT_EQ(text("wallet"), "10017.84");
     EXPECT_EQ(Configuration::GetWinning(), "12.34");
+    EXPECT_EQ(Configuration::GetBonus(), "5.50");
 
-    reply("/api/User/wallet", R"({"code":200,"wallet":"10012.34","unutilized_wallet":"n/a"})");
+    reply("/api/User/wallet", R"({"code":200,"wallet":"10017.84","unutilized_wallet":"n/a"})");
     tap("refresh wallet");
     EXPECT_EQ(Configuration::GetUnutilized(), "10000.00");
     EXPECT_EQ(lastRequest("/api/User/wallet").header("Content-Type"), "application/x-www-form-urlencoded");
