@@ -127,6 +127,8 @@ TEST_F(Home, TabsShowTheirOwnTiles) {
     tap("Slots tab");
     EXPECT_TRUE(shown("SlotGems"));
     EXPECT_FALSE(shown("DragonTiger"));
+    // No tab has a count that widens the grid.
+    EXPECT_EQ(component<Profile>().property("gridlayoutgroup").value<QQuickItem*>()->property("columns"), 4);
     component<Profile>().ShowGames(6);
     component<Profile>().ShowGames(-1);
     EXPECT_TRUE(logged("Invalid selection."));
