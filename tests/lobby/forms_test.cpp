@@ -131,6 +131,9 @@ TEST_F(Forms, ThePasswordChangesOnlyWithTheOldOne) {
                 ElementsAre("old_password", "new_password", "user_id", "token"));
     advance(0.3s);
     EXPECT_FALSE(shown("Profile"));
+    tapAndWait("profile");
+    EXPECT_EQ(text("old password"), "");
+    EXPECT_EQ(text("new password"), "");
 }
 
 TEST_F(Forms, BankAndCryptoDetailsAreCheckedSavedAndPrefilled) {
