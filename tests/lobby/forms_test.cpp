@@ -79,6 +79,9 @@ TEST_F(Forms, ARefusedSaveChangesNothing) {
 TEST_F(Forms, AnAvatarShowsAtOnceAndComesBackAsADownload) {
     open("profile");
     tap("Choose Avatar");
+    tap("Cancel");
+    tap("Choose Avatar");
+    EXPECT_THAT(items("Avatar 1"), SizeIs(1));
     tap("Use Avatar");
     EXPECT_THAT(requests(savePath), IsEmpty());
     tap("Avatar 1");
