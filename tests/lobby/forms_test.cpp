@@ -15,6 +15,9 @@ TEST(Masks, HideTheMiddleOfANumberAndHalfOfAName) {
                                                  {"nobody", ""}};
     for (const auto& [email, masked] : cases)
         EXPECT_EQ(MaskEmail(email), masked);
+    for (const QString& address : {"asha@example", "asha.example.com"})
+        EXPECT_FALSE(IsEmailValid(address)) << address.toStdString();
+    EXPECT_TRUE(IsEmailValid("asha@example.com"));
 }
 
 class Forms : public LobbyTest {
@@ -86,6 +89,9 @@ TEST_F(Forms, AnAvatarShowsAtOnceAndComesBackAsADownload) {
     EXPECT_THAT(requests(savePath), IsEmpty());
     tap("Avatar 1");
     tap("Avatar 3");
+    const auto pictureOf = [this](const QString& tile) { return item(tile).findChild<Picture*>(); };
+    EXPECT_LT(pictureOf("Avatar 3")->opacity(), 1);
+    EXPECT_EQ(pictureOf("Avatar 1")->opacity(), 1);
     snapshot("lobby-avatars");
     const QImage chosen = SpriteManager::Instance().avatar.at(2).toImage();
 
