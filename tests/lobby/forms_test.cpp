@@ -29,6 +29,12 @@ protected:
 
     Sprite headerPicture() { return item<Picture>("header picture").sprite(); }
 
+    /// Whether a picture picker shows a picture, rather than its hint.
+    bool showsAPicture(const QString& picker) {
+        const Picture& picture = *item(picker).findChild<Picture*>();
+        return picture.isVisible() && picture.sprite();
+    }
+
     const QString savePath = "/api/user/update_profile";
 };
 
@@ -160,6 +166,7 @@ TEST_F(Forms, BankAndCryptoDetailsAreCheckedSavedAndPrefilled) {
     }
     expectToast("Save Bank Account", "Please upload passbook image");
     pickPicture("Passbook picture");
+    EXPECT_TRUE(showsAPicture("Passbook picture"));
     expectToast("Save Bank Account", "Please Enter valid Account Number");
     type("account number", "123456789");
     tapAndWait("Save Bank Account");
@@ -168,6 +175,7 @@ TEST_F(Forms, BankAndCryptoDetailsAreCheckedSavedAndPrefilled) {
 
     tapAndWait("Bank");
     tap("Crypto Wallet");
+    EXPECT_FALSE(shown("bank name"));
     type("wallet address", "not-a-real-address");
     type("wallet type", "USDT");
     expectToast("Save Wallet", "Please upload crypto image");
@@ -183,11 +191,15 @@ TEST_F(Forms, BankAndCryptoDetailsAreCheckedSavedAndPrefilled) {
         (QStringList{text("bank name"), text("account number"), text("account holder"), text("IFSC code")}),
         ElementsAre("Play Bank", "123456789", "Asha Rao", "PLAY0000001"));
     EXPECT_FALSE(shown("Passbook picture hint"));
+    EXPECT_TRUE(showsAPicture("Passbook picture"));
     expectToast("Save Bank Account", "Please upload passbook image");
     tap("Crypto Wallet");
     EXPECT_EQ(text("wallet address"), "not-a-real-address");
     EXPECT_EQ(text("wallet type"), "USDT");
     EXPECT_FALSE(shown("Wallet QR code hint"));
+    EXPECT_TRUE(showsAPicture("Wallet QR code"));
+    tap("Bank Account");
+    EXPECT_FALSE(shown("wallet address"));
 }
 
 TEST_F(Forms, KycSendsEachPictureUnderItsOwnName) {
