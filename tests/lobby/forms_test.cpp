@@ -220,6 +220,17 @@ TEST_F(Forms, KycSendsEachPictureUnderItsOwnName) {
                 ElementsAre("aadhar_no", "aadhar_img", "pan_img", "pan_no", "user_id", "token"));
     EXPECT_EQ(sent.field("aadhar_img"), aadhaar);
     EXPECT_EQ(sent.field("pan_img"), pan);
+
+    launch();
+    open("KYC");
+    EXPECT_EQ(text("Aadhaar number"), "111122223333");
+    EXPECT_EQ(text("PAN number"), "ABCDE1234F");
+    for (const auto& [picker, colour] :
+         {std::pair{"Aadhaar card picture", Qt::darkRed}, {"PAN card picture", Qt::darkBlue}}) {
+        ASSERT_TRUE(showsAPicture(picker)) << picker;
+        EXPECT_EQ(item(picker).findChild<Picture*>()->sprite().toImage().pixelColor(0, 0), QColor(colour))
+            << picker;
+    }
 }
 
 } // namespace
