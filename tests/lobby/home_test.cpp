@@ -19,6 +19,7 @@ TEST_F(Home, ShowsThePlayerTheBannersAndTheWelcomeOnlyOncePerRun) {
     advance(0.4s);
     snapshot("lobby-welcome");
     ASSERT_TRUE(shown("welcome"));
+    EXPECT_TRUE(item("welcome").property("picture").value<Picture*>()->sprite());
     tapAndWait("close");
     snapshot("lobby");
     EXPECT_EQ(text("player name"), "Asha Menon");
