@@ -1,6 +1,7 @@
 #include "tests/support/app_test.h"
 
 #include "engine/ui/input.h"
+#include "engine/ui/picture.h"
 
 namespace {
 
@@ -171,7 +172,13 @@ TEST_F(Login, AGuestIsStoredOnlyWhenAccepted) {
 }
 
 TEST_F(Login, ANewAccountNeverShowsTheBalanceOfTheOneBeforeIt) {
-    signIn().set("token", "another device's");
+    // The first account's lobby has stored all of its profile.
+    signIn();
+    launch();
+    waitForScene("HomePage");
+    advance(0.5s);
+    ASSERT_TRUE(item<Picture>("header picture").sprite());
+    user().set("token", "another device's");
     launch();
     waitForScene("LoginRegister");
     ASSERT_EQ(Configuration::GetWallet(), "10000.00");
@@ -181,6 +188,21 @@ TEST_F(Login, ANewAccountNeverShowsTheBalanceOfTheOneBeforeIt) {
     waitForScene("HomePage");
     EXPECT_EQ(text("wallet"), "");
     EXPECT_EQ(text("player name"), "");
+    EXPECT_FALSE(item<Picture>("header picture").sprite());
+    const auto open = [this](const QString& button) {
+        tap(button);
+        advance(0.4s);
+    };
+    open("profile");
+    EXPECT_EQ(text("email"), "");
+    EXPECT_NE(text("phone"), "9876****10");
+    open("close");
+    open("Withdraw");
+    EXPECT_THAT((QStringList{text("Winnings"), text("Bonus balance"), text("Unutilized")}),
+                testing::Each(QString()));
+    open("close");
+    open("Invite");
+    EXPECT_EQ(text("referral code"), "");
 }
 
 TEST_F(Login, SignUpCarriesTheReferralCodeFromTheClipboard) {
