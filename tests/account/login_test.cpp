@@ -71,7 +71,14 @@ TEST_F(Login, ByKeyboardStoresTheIdentityAndOpensTheLobby) {
     EXPECT_EQ(Configuration::GetToken(), user()["token"]);
     EXPECT_EQ(store().text(Key::myEmail), "asha.rao@example.com");
     EXPECT_FALSE(shown("login panel"));
+    // Until the lobby's own refresh is in, it shows what the login brought.
+    server.web.hold("/api/User/profile");
     waitForScene("HomePage");
+    EXPECT_EQ(text("player name"), "Asha Rao");
+    EXPECT_EQ(text("wallet"), "10000.00");
+    EXPECT_TRUE(item<Picture>("header picture").sprite());
+    server.web.release("/api/User/profile");
+    settle();
 }
 
 TEST_F(Login, SendsOneRequestAtATimeAndCanBeTriedAgain) {
