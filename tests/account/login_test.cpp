@@ -282,6 +282,7 @@ TEST_F(Login, TheEyeUnmasksBothFormsAndTheLinksOpenTheirPages) {
     openLogin();
     EXPECT_TRUE(item<Input>("password").masked());
     tap("show password");
+    EXPECT_FALSE(item<Input>("password").masked());
     tap("Terms");
     turnTo("Sign Up");
     EXPECT_FALSE(item<Input>("password").masked());
