@@ -284,11 +284,14 @@ TEST_F(Login, TheEyeUnmasksBothFormsAndTheLinksOpenTheirPages) {
     tap("show password");
     EXPECT_FALSE(item<Input>("password").masked());
     tap("Terms");
+    tap("Privacy Policy");
     turnTo("Sign Up");
     EXPECT_FALSE(item<Input>("password").masked());
+    tap("Terms");
     tap("Privacy Policy");
     const QString root = Configuration::BaseUrl();
-    EXPECT_THAT(phone.openedUrls, ElementsAre(root + "terms-conditions", root + "privacy-policy.php"));
+    EXPECT_THAT(phone.openedUrls, ElementsAre(root + "terms-conditions", root + "privacy-policy",
+                                              root + "terms-conditions.php", root + "privacy-policy.php"));
 
     // While one panel pops in, the next is shown as it stands.
     tap("back");
