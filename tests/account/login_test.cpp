@@ -233,6 +233,8 @@ TEST_F(Login, SignUpCarriesTheReferralCodeFromTheClipboard) {
     tap("Send OTP");
     EXPECT_THAT(lastRequest("/api/User/send_otp").fieldNames(),
                 ElementsAre("mobile", "type", "referral_code"));
+    EXPECT_FALSE(shown("sign-up panel"));
+    EXPECT_EQ(text("mobile"), "9000000001");
     snapshot("sign-up-code");
 
     type("code", "12345");
