@@ -251,6 +251,7 @@ TEST_F(Login, SignUpCarriesTheReferralCodeFromTheClipboard) {
                                                "gender", "app", "referral_code"));
     EXPECT_EQ(sent.field("referral_code"), "PLAY0001");
     waitForScene("HomePage");
+    EXPECT_EQ(text("player name"), "Vikram");
 }
 
 TEST_F(Login, AForgottenPasswordIsResetWithACode) {
@@ -264,6 +265,7 @@ TEST_F(Login, AForgottenPasswordIsResetWithACode) {
     EXPECT_EQ(toast(), "");
 
     tap("Send OTP");
+    EXPECT_EQ(toast(), "We have sent you a code");
     EXPECT_EQ(text("reset number"), "9876543210");
     tap("Reset Password");
     EXPECT_EQ(toast(), "Please Enter OTP");
