@@ -189,6 +189,7 @@ TEST_F(DragonTiger, TheChoiceDropsToWhatTheWalletCovers) {
         EXPECT_EQ(lastRequest(betPath).field("amount"), amount);
     }
     EXPECT_EQ(text("wallet"), "0.00");
+    EXPECT_THAT(stakes(), ElementsAre("0", "0", "750"));
     tap("Tie");
     EXPECT_EQ(toast(), "Insufficient balance");
     tap("chip 10");
