@@ -275,6 +275,7 @@ TEST_F(Login, AForgottenPasswordIsResetWithACode) {
     type("new password", "fresh start");
     snapshot("reset-password");
     tap("Reset Password");
+    EXPECT_EQ(toast(), "Your password has been reset");
     EXPECT_THAT(lastRequest("/api/User/update_password").fieldNames(),
                 ElementsAre("otp", "otp_id", "mobile", "new_password"));
 
