@@ -54,6 +54,7 @@ TEST_F(DragonTiger, FromTheLobbyAWinALossAndNoBetLeaveTheServersBalance) {
         EXPECT_EQ(serverWallet(), wallet);
         advanceUntil([this] { return shown("place bets"); });
         EXPECT_THAT(stakes(), ElementsAre("0", "0", "0"));
+        EXPECT_FALSE(shown(winner + " wins"));
     };
 
     tap("chip 100");
