@@ -137,7 +137,7 @@ Node {
         subtitle: "Enter the 4-digit code we sent you"
         onBackTapped: { otp.ClearOTPDetails(); turn(verify, signUp) }
 
-        Input { id: verifyMobile; width: parent.width; icon: "phone"; interactable: false }
+        Input { id: verifyMobile; objectName: "mobile"; width: parent.width; icon: "phone"; interactable: false }
         Input {
             id: verifyCode
             objectName: "code"

@@ -1,6 +1,7 @@
 #include "tests/support/app_test.h"
 
 #include "engine/ui/input.h"
+#include "engine/ui/picture.h"
 #include "foundation/scenes/scene_loader.h"
 
 namespace {
@@ -88,7 +89,14 @@ TEST_F(Login, ByKeyboardStoresTheIdentityAndOpensTheLobby) {
     EXPECT_EQ(Configuration::GetToken(), user()["token"]);
     EXPECT_EQ(store().text(Key::myEmail), "asha.rao@example.com");
     EXPECT_FALSE(shown("login panel"));
+    // Until the lobby's own refresh is in, it shows what the login brought.
+    server.web.hold("/api/User/profile");
     waitForScene("HomePage");
+    EXPECT_EQ(text("player name"), "Asha Rao");
+    EXPECT_EQ(text("wallet"), "10000.00");
+    EXPECT_TRUE(item<Picture>("header picture").sprite());
+    server.web.release("/api/User/profile");
+    settle();
 }
 
 TEST_F(Login, SendsOneRequestAtATimeAndCanBeTriedAgain) {
@@ -174,16 +182,36 @@ TEST_F(Login, AGuestIsStoredOnlyWhenAccepted) {
     EXPECT_EQ(scene(), "LoginRegister");
     EXPECT_EQ(Configuration::GetId(), "");
 
+    // The file on disk, as the lobby starts to load: a run that ends before the lobby is up still has the
+    // guest.
+    QByteArray savedAsTheLobbyLoads;
+    onLogLine = [&](const QString& line) {
+        if (line.startsWith("From LoadScene(string sceneName) HomePage") && savedAsTheLobbyLoads.isEmpty()) {
+            QFile settings(dataDir.filePath("settings.ini"));
+            savedAsTheLobbyLoads = settings.open(QIODevice::ReadOnly) ? settings.readAll() : "unreadable";
+        }
+    };
     tap("Play as Guest");
+    onLogLine = nullptr;
     EXPECT_THAT(lastRequest("/api/user/guest_register").field("unique_token").toStdString(),
                 testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    ASSERT_NE(Configuration::GetId(), "");
+    EXPECT_TRUE(savedAsTheLobbyLoads.contains("\nid=" + Configuration::GetId().toUtf8() + '\n'))
+        << savedAsTheLobbyLoads.toStdString();
+    EXPECT_TRUE(savedAsTheLobbyLoads.contains("\ntoken=")) << savedAsTheLobbyLoads.toStdString();
     waitForScene("HomePage");
     launch();
     waitForScene("HomePage");
 }
 
 TEST_F(Login, ANewAccountNeverShowsTheBalanceOfTheOneBeforeIt) {
-    signIn().set("token", "another device's");
+    // The first account's lobby has stored all of its profile.
+    signIn();
+    launch();
+    waitForScene("HomePage");
+    advance(0.5s);
+    ASSERT_TRUE(item<Picture>("header picture").sprite());
+    user().set("token", "another device's");
     launch();
     waitForScene("LoginRegister");
     ASSERT_EQ(Configuration::GetWallet(), "10000.00");
@@ -193,6 +221,21 @@ TEST_F(Login, ANewAccountNeverShowsTheBalanceOfTheOneBeforeIt) {
     waitForScene("HomePage");
     EXPECT_EQ(text("wallet"), "");
     EXPECT_EQ(text("player name"), "");
+    EXPECT_FALSE(item<Picture>("header picture").sprite());
+    const auto open = [this](const QString& button) {
+        tap(button);
+        advance(0.4s);
+    };
+    open("profile");
+    EXPECT_EQ(text("email"), "");
+    EXPECT_NE(text("phone"), "9876****10");
+    open("close");
+    open("Withdraw");
+    EXPECT_THAT((QStringList{text("Winnings"), text("Bonus balance"), text("Unutilized")}),
+                testing::Each(QString()));
+    open("close");
+    open("Invite");
+    EXPECT_EQ(text("referral code"), "");
 }
 
 TEST_F(Login, SignUpCarriesTheReferralCodeFromTheClipboard) {
@@ -216,6 +259,8 @@ TEST_F(Login, SignUpCarriesTheReferralCodeFromTheClipboard) {
     tap("Send OTP");
     EXPECT_THAT(lastRequest("/api/User/send_otp").fieldNames(),
                 ElementsAre("mobile", "type", "referral_code"));
+    EXPECT_FALSE(shown("sign-up panel"));
+    EXPECT_EQ(text("mobile"), "9000000001");
     snapshot("sign-up-code");
 
     type("code", "12345");
@@ -232,6 +277,7 @@ TEST_F(Login, SignUpCarriesTheReferralCodeFromTheClipboard) {
                                                "gender", "app", "referral_code"));
     EXPECT_EQ(sent.field("referral_code"), "PLAY0001");
     waitForScene("HomePage");
+    EXPECT_EQ(text("player name"), "Vikram");
 }
 
 TEST_F(Login, AForgottenPasswordIsResetWithACode) {
@@ -245,6 +291,7 @@ TEST_F(Login, AForgottenPasswordIsResetWithACode) {
     EXPECT_EQ(toast(), "");
 
     tap("Send OTP");
+    EXPECT_EQ(toast(), "We have sent you a code");
     EXPECT_EQ(text("reset number"), "9876543210");
     tap("Reset Password");
     EXPECT_EQ(toast(), "Please Enter OTP");
@@ -254,6 +301,7 @@ TEST_F(Login, AForgottenPasswordIsResetWithACode) {
     type("new password", "fresh start");
     snapshot("reset-password");
     tap("Reset Password");
+    EXPECT_EQ(toast(), "Your password has been reset");
     EXPECT_THAT(lastRequest("/api/User/update_password").fieldNames(),
                 ElementsAre("otp", "otp_id", "mobile", "new_password"));
 
@@ -265,12 +313,16 @@ TEST_F(Login, TheEyeUnmasksBothFormsAndTheLinksOpenTheirPages) {
     openLogin();
     EXPECT_TRUE(item<Input>("password").masked());
     tap("show password");
+    EXPECT_FALSE(item<Input>("password").masked());
     tap("Terms");
+    tap("Privacy Policy");
     turnTo("Sign Up");
     EXPECT_FALSE(item<Input>("password").masked());
+    tap("Terms");
     tap("Privacy Policy");
     const QString root = Configuration::BaseUrl();
-    EXPECT_THAT(phone.openedUrls, ElementsAre(root + "terms-conditions", root + "privacy-policy.php"));
+    EXPECT_THAT(phone.openedUrls, ElementsAre(root + "terms-conditions", root + "privacy-policy",
+                                              root + "terms-conditions.php", root + "privacy-policy.php"));
 
     // While one panel pops in, the next is shown as it stands.
     tap("back");

@@ -163,7 +163,8 @@ TEST(Settings, TheFirstUnsoundOneIsNamed) {
         {&BuildSettings::baseUrl, "https://api.example", "BaseUrl"},
         {&BuildSettings::baseUrl, "ftp://api.example/", "BaseUrl"},
         {&BuildSettings::baseSocketUrl, "https://games.example/", "BaseSocketUrl"},
-        {&BuildSettings::applicationKey, sound.applicationKey + '\n', "TokenLoginHeader"}};
+        {&BuildSettings::applicationKey, sound.applicationKey + '\n', "TokenLoginHeader"},
+        {&BuildSettings::telegramShareUrl, "t.me", "WhatsAppShareUrl"}};
     for (const auto& [field, value, name] : cases) {
         BuildSettings settings = sound;
         settings.*field = value;

@@ -75,6 +75,7 @@ TEST(NumberTexts, QuotientsLoseNoDigit) {
                           {"12abc", "80", "none"},
                           {".", "80", "none"},
                           {"5", "0.00", "none"},
+                          {"5", "1" + QString(35, '0'), "0"},
                           {"5", "1" + QString(36, '0'), "none"}};
     for (const auto& [dividend, divisor, expected] : cases)
         EXPECT_EQ(NumberText::quotient(dividend, divisor, 8).value_or("none"), expected)

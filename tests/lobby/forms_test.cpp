@@ -15,6 +15,9 @@ TEST(Masks, HideTheMiddleOfANumberAndHalfOfAName) {
                                                  {"nobody", ""}};
     for (const auto& [email, masked] : cases)
         EXPECT_EQ(MaskEmail(email), masked);
+    for (const QString& address : {"asha@example", "asha.example.com"})
+        EXPECT_FALSE(IsEmailValid(address)) << address.toStdString();
+    EXPECT_TRUE(IsEmailValid("asha@example.com"));
 }
 
 class Forms : public LobbyTest {
@@ -26,6 +29,12 @@ protected:
 
     Sprite headerPicture() { return item<Picture>("header picture").sprite(); }
 
+    /// Whether a picture picker shows a picture, rather than its hint.
+    bool showsAPicture(const QString& picker) {
+        const Picture& picture = *item(picker).findChild<Picture*>();
+        return picture.isVisible() && picture.sprite();
+    }
+
     const QString savePath = "/api/user/update_profile";
 };
 
@@ -33,6 +42,7 @@ TEST_F(Forms, TheMaskedAddressIsNeverSent) {
     open("profile");
     snapshot("lobby-profile");
     EXPECT_EQ(text("email"), "asha****@example.com");
+    EXPECT_EQ(text("phone"), "9876****10");
     type("name", "  ");
     expectToast("Save Profile", "Please Enter Name");
     type("name", "Asha R");
@@ -78,10 +88,16 @@ TEST_F(Forms, ARefusedSaveChangesNothing) {
 TEST_F(Forms, AnAvatarShowsAtOnceAndComesBackAsADownload) {
     open("profile");
     tap("Choose Avatar");
+    tap("Cancel");
+    tap("Choose Avatar");
+    EXPECT_THAT(items("Avatar 1"), SizeIs(1));
     tap("Use Avatar");
     EXPECT_THAT(requests(savePath), IsEmpty());
     tap("Avatar 1");
     tap("Avatar 3");
+    const auto pictureOf = [this](const QString& tile) { return item(tile).findChild<Picture*>(); };
+    EXPECT_LT(pictureOf("Avatar 3")->opacity(), 1);
+    EXPECT_EQ(pictureOf("Avatar 1")->opacity(), 1);
     snapshot("lobby-avatars");
     const QImage chosen = SpriteManager::Instance().avatar.at(2).toImage();
 
@@ -150,6 +166,9 @@ TEST_F(Forms, ThePasswordChangesOnlyWithTheOldOne) {
                 ElementsAre("old_password", "new_password", "user_id", "token"));
     advance(0.3s);
     EXPECT_FALSE(shown("Profile"));
+    tapAndWait("profile");
+    EXPECT_EQ(text("old password"), "");
+    EXPECT_EQ(text("new password"), "");
 }
 
 TEST_F(Forms, BankAndCryptoDetailsAreCheckedSavedAndPrefilled) {
@@ -167,6 +186,7 @@ TEST_F(Forms, BankAndCryptoDetailsAreCheckedSavedAndPrefilled) {
     }
     expectToast("Save Bank Account", "Please upload passbook image");
     pickPicture("Passbook picture");
+    EXPECT_TRUE(showsAPicture("Passbook picture"));
     expectToast("Save Bank Account", "Please Enter valid Account Number");
     type("account number", "123456789");
     tapAndWait("Save Bank Account");
@@ -175,6 +195,7 @@ TEST_F(Forms, BankAndCryptoDetailsAreCheckedSavedAndPrefilled) {
 
     tapAndWait("Bank");
     tap("Crypto Wallet");
+    EXPECT_FALSE(shown("bank name"));
     type("wallet address", "not-a-real-address");
     type("wallet type", "USDT");
     expectToast("Save Wallet", "Please upload crypto image");
@@ -186,9 +207,19 @@ TEST_F(Forms, BankAndCryptoDetailsAreCheckedSavedAndPrefilled) {
 
     launch();
     open("Bank");
-    EXPECT_EQ(text("account number"), "123456789");
+    EXPECT_THAT(
+        (QStringList{text("bank name"), text("account number"), text("account holder"), text("IFSC code")}),
+        ElementsAre("Play Bank", "123456789", "Asha Rao", "PLAY0000001"));
     EXPECT_FALSE(shown("Passbook picture hint"));
+    EXPECT_TRUE(showsAPicture("Passbook picture"));
     expectToast("Save Bank Account", "Please upload passbook image");
+    tap("Crypto Wallet");
+    EXPECT_EQ(text("wallet address"), "not-a-real-address");
+    EXPECT_EQ(text("wallet type"), "USDT");
+    EXPECT_FALSE(shown("Wallet QR code hint"));
+    EXPECT_TRUE(showsAPicture("Wallet QR code"));
+    tap("Bank Account");
+    EXPECT_FALSE(shown("wallet address"));
 }
 
 TEST_F(Forms, KycSendsEachPictureUnderItsOwnName) {
@@ -209,6 +240,17 @@ TEST_F(Forms, KycSendsEachPictureUnderItsOwnName) {
                 ElementsAre("aadhar_no", "aadhar_img", "pan_img", "pan_no", "user_id", "token"));
     EXPECT_EQ(sent.field("aadhar_img"), aadhaar);
     EXPECT_EQ(sent.field("pan_img"), pan);
+
+    launch();
+    open("KYC");
+    EXPECT_EQ(text("Aadhaar number"), "111122223333");
+    EXPECT_EQ(text("PAN number"), "ABCDE1234F");
+    for (const auto& [picker, colour] :
+         {std::pair{"Aadhaar card picture", Qt::darkRed}, {"PAN card picture", Qt::darkBlue}}) {
+        ASSERT_TRUE(showsAPicture(picker)) << picker;
+        EXPECT_EQ(item(picker).findChild<Picture*>()->sprite().toImage().pixelColor(0, 0), QColor(colour))
+            << picker;
+    }
 }
 
 } // namespace

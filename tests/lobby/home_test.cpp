@@ -10,19 +10,30 @@ using Home = LobbyTest;
 
 TEST_F(Home, ShowsThePlayerTheBannersAndTheWelcomeOnlyOncePerRun) {
     signIn();
+    // What changed on the server since the last run shows once the lobby's refresh is in.
+    user().set("name", "Asha Menon");
+    server.books.move(user(), 1234, "Test win", {}, sandbox::Books::Purse::Winning);
+    server.books.move(user(), 550, "Test bonus", {}, sandbox::Books::Purse::Bonus);
     launch();
     waitForScene("HomePage");
     advance(0.4s);
     snapshot("lobby-welcome");
     ASSERT_TRUE(shown("welcome"));
+    EXPECT_TRUE(item("welcome").property("picture").value<Picture*>()->sprite());
     tapAndWait("close");
     snapshot("lobby");
-    EXPECT_EQ(text("player name"), "Asha Rao");
+    EXPECT_EQ(text("player name"), "Asha Menon");
     EXPECT_EQ(text("player id"), "ID :" + user().id());
-    EXPECT_EQ(text("wallet"), "10000.00");
+    EXPECT_EQ(text("wallet"), "10017.84");
     EXPECT_THAT(lastRequest("/api/User/profile").fieldNames(),
                 ElementsAre("fcm", "app_version", "id", "token"));
+    EXPECT_THAT(lastRequest("/api/User/randomBoatUsers").fieldNames(), ElementsAre("user_id", "token"));
     EXPECT_EQ(Configuration::getdollar(), "80");
+    tapAndWait("Withdraw");
+    EXPECT_THAT(
+        (QStringList{text("Total balance"), text("Winnings"), text("Bonus balance"), text("Unutilized")}),
+        ElementsAre("10017.84", "12.34", "5.50", "10000.00"));
+    tapAndWait("close");
 
     openScene("HomePage");
     // The welcome would open when the strip is switched on, at the end of the lobby's chain of downloads.
@@ -30,6 +41,21 @@ TEST_F(Home, ShowsThePlayerTheBannersAndTheWelcomeOnlyOncePerRun) {
     advance(0.4s);
     EXPECT_FALSE(shown("welcome"));
     EXPECT_THAT(items("banner"), SizeIs(3));
+
+    // The next run shows what was stored while its own refresh is awaited, and the refresh's figures as soon
+    // as they are in, before the lobby's pictures.
+    user().set("name", "Asha M");
+    server.web.hold("/api/User/profile");
+    server.web.hold("/api/user/setting");
+    launch();
+    waitForScene("HomePage");
+    EXPECT_EQ(text("player name"), "Asha Menon");
+    EXPECT_EQ(text("wallet"), "10017.84");
+    server.web.release("/api/User/profile");
+    settle();
+    EXPECT_EQ(text("player name"), "Asha M");
+    server.web.release("/api/user/setting");
+    settle();
 }
 
 TEST_F(Home, TheWelcomeWaitsUntilNoPopUpIsOpen) {
@@ -120,11 +146,16 @@ TEST_F(Home, TabsShowTheirOwnTiles) {
     tap("Slots tab");
     EXPECT_TRUE(shown("SlotGems"));
     EXPECT_FALSE(shown("DragonTiger"));
+    // No tab has a count that widens the grid.
+    EXPECT_EQ(component<Profile>().property("gridlayoutgroup").value<QQuickItem*>()->property("columns"), 4);
     component<Profile>().ShowGames(6);
     component<Profile>().ShowGames(-1);
     EXPECT_TRUE(logged("Invalid selection."));
     EXPECT_FALSE(shown("DragonTiger"));
     snapshot("lobby-slots-tab");
+    tap("All tab");
+    EXPECT_TRUE(shown("DragonTiger"));
+    EXPECT_TRUE(shown("SlotGems"));
 
     tap("Rummy tab");
     expectToast("Pool Rummy", "Coming Soon");
@@ -137,11 +168,13 @@ TEST_F(Home, TheWalletRefreshShowsOnlyAnAcceptedBalance) {
     EXPECT_EQ(text("wallet"), "10000.00");
 
     server.books.move(user(), 1234, "Test win", {}, sandbox::Books::Purse::Winning);
+    server.books.move(user(), 550, "Test bonus", {}, sandbox::Books::Purse::Bonus);
     tap("refresh wallet");
-    EXPECT_EQ(text("wallet"), "10012.34");
+    EXPECT_EQ(text("wallet"), "10017.84");
     EXPECT_EQ(Configuration::GetWinning(), "12.34");
+    EXPECT_EQ(Configuration::GetBonus(), "5.50");
 
-    reply("/api/User/wallet", R"({"code":200,"wallet":"10012.34","unutilized_wallet":"n/a"})");
+    reply("/api/User/wallet", R"({"code":200,"wallet":"10017.84","unutilized_wallet":"n/a"})");
     tap("refresh wallet");
     EXPECT_EQ(Configuration::GetUnutilized(), "10000.00");
     EXPECT_EQ(lastRequest("/api/User/wallet").header("Content-Type"), "application/x-www-form-urlencoded");

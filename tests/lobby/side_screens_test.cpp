@@ -126,6 +126,15 @@ TEST_F(SideScreens, ReferralsAreListedAndTheCodeIsSharedThreeWays) {
     EXPECT_THAT(lastRequest("/api/User/reffer_level").headers,
                 Contains(qMakePair(QByteArray("token"), applicationKey)));
 
+    // The message is made of what the profile brought.
+    tap("WhatsApp");
+    EXPECT_THAT(phone.openedUrls.value(0).toStdString(),
+                testing::AllOf(testing::HasSubstr("text=Join+me+at+the+tables+-+it+is+all+play+money.+Use"),
+                               testing::HasSubstr(QUrl::toPercentEncoding(server.web.address() +
+                                                                          "/get-the-app?ref=777-PLAY0001")
+                                                      .toStdString())));
+    phone.openedUrls.clear();
+
     store().setText(Key::shareText, "A+B");
     store().setText(Key::referralLink, "L");
     tap("WhatsApp");

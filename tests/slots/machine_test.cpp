@@ -353,6 +353,15 @@ TEST_F(Machine, ALevelsRewardIsOfferedOnce) {
     SlotPlayer::Instance().AddLevelProgress(250);
     EXPECT_EQ(text("level reward"), "6000");
     EXPECT_EQ(SlotPlayer::Instance().LevelProgress(), 0);
+
+    // The next run goes on from the level and the points reached.
+    SlotPlayer::Instance().AddLevelProgress(12.5);
+    const QString level = text("level");
+    launch();
+    openMachine("SlotGems");
+    EXPECT_EQ(text("level"), level);
+    tapAndWait("level button");
+    EXPECT_EQ(text("level points"), "12.5");
 }
 
 } // namespace

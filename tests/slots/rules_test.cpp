@@ -1,3 +1,4 @@
+#include "slots/controls/slot_player.h"
 #include "slots/machine/rng.h"
 #include "slots/pays/win_rules.h"
 #include "tests/support/app_test.h"
@@ -95,6 +96,14 @@ QString runTool(const QStringList& arguments) {
 
 double returnIn(const QString& report) {
     return report.section("sum (with free spins) % = ", 1).toDouble();
+}
+
+TEST(CoinTexts, ShowNoCoinsAsZeroAndNameOneCoinAlone) {
+    const std::pair<qint64, QString> balances[] = {{-5, "0"}, {0, "0"}, {1, "01"}, {1234, "1,234"}};
+    for (const auto& [coins, shown] : balances)
+        EXPECT_EQ(coinsTextOrZero(coins), shown) << coins;
+    EXPECT_EQ(GetMoneyName(1), "coin");
+    EXPECT_EQ(GetMoneyName(2), "coins");
 }
 
 TEST(DesignTool, ReportsTheReturnOfAMachineAndOfAChangedPayTable) {

@@ -25,9 +25,11 @@ void captureMessage(QtMsgType type, const QMessageLogContext& context, const QSt
     const std::scoped_lock guard(lock);
     if (type == QtFatalMsg || qEnvironmentVariableIsSet("PARLOUR_TEST_LOG"))
         std::fprintf(stderr, "%s\n", qUtf8Printable(message));
-    if (qstrcmp(context.category, Log::category) == 0)
+    if (qstrcmp(context.category, Log::category) == 0) {
         listener->log << message;
-    else if (type != QtDebugMsg && type != QtInfoMsg && !message.contains("XDG_RUNTIME_DIR"))
+        if (listener->onLogLine)
+            listener->onLogLine(message);
+    } else if (type != QtDebugMsg && type != QtInfoMsg && !message.contains("XDG_RUNTIME_DIR"))
         listener->warnings << message;
 }
 

@@ -118,6 +118,9 @@ public:
     sandbox::Sandbox server;
     /// The app's own log, and apart from it the warnings of Qt and QML.
     QStringList log;
+    /// Called with each line of the app's log as it is written, while the app is still inside the call that
+    /// logs it.
+    std::function<void(const QString&)> onLogLine;
     QStringList warnings;
 
 private:

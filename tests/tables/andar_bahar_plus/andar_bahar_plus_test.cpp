@@ -159,6 +159,19 @@ TEST_F(AndarBaharPlus, ARefreshWithNoAmountKeepsTheBalance) {
     EXPECT_EQ(text("wallet"), "500.00");
 }
 
+TEST_F(AndarBaharPlus, AWalletReplyAfterTheTableIsLeftTouchesNothingOfIt) {
+    startWith(500);
+    openTable();
+    server.web.hold("/api/User/wallet");
+    decide(andarWins);
+    advanceUntil([this] { return !requests("/api/User/wallet").empty(); }, 10s);
+    tap("exit");
+    waitForScene("HomePage");
+    server.web.release("/api/User/wallet");
+    settle();
+    EXPECT_EQ(Configuration::GetWallet(), "500.00");
+}
+
 TEST_F(AndarBaharPlus, TheCoinsOfAGameWhoseResultWasMissedDoNotStayForTheNext) {
     openTable();
     tap("bet q");

@@ -54,6 +54,7 @@ TEST_F(DragonTiger, FromTheLobbyAWinALossAndNoBetLeaveTheServersBalance) {
         EXPECT_EQ(serverWallet(), wallet);
         advanceUntil([this] { return shown("place bets"); });
         EXPECT_THAT(stakes(), ElementsAre("0", "0", "0"));
+        EXPECT_FALSE(shown(winner + " wins"));
     };
 
     tap("chip 100");
@@ -175,7 +176,7 @@ TEST_F(DragonTiger, EachKindOfBetReplyLeavesItsOwnMarks) {
 }
 
 TEST_F(DragonTiger, TheChoiceDropsToWhatTheWalletCovers) {
-    startWith(755);
+    startWith(750);
     openTable();
     EXPECT_THAT(enabledChips(), ElementsAre(10, 50, 100, 500));
     tap("chip 500");
@@ -183,11 +184,13 @@ TEST_F(DragonTiger, TheChoiceDropsToWhatTheWalletCovers) {
     tap("chip 500");
     EXPECT_FALSE(shown("sparkle 500"));
 
+    // The last bet takes the whole balance.
     for (const char* amount : {"500", "100", "100", "50"}) {
         tap("Tie");
         EXPECT_EQ(lastRequest(betPath).field("amount"), amount);
     }
-    EXPECT_EQ(text("wallet"), "5.00");
+    EXPECT_EQ(text("wallet"), "0.00");
+    EXPECT_THAT(stakes(), ElementsAre("0", "0", "750"));
     tap("Tie");
     EXPECT_EQ(toast(), "Insufficient balance");
     tap("chip 10");

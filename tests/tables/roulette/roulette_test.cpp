@@ -272,9 +272,12 @@ TEST_F(Roulette, CancelWaitsForTheBetsOnTheirWayAndTakesThemAllBack) {
     tap("bet 7");
     tap("Cancel Bet");
     tap("bet 8");
+    tap("Cancel Bet");
     EXPECT_THAT(requests(cancelPath), SizeIs(1));
     server.web.release(betPath);
     advance(0.2s);
+    // One cancellation, however often it was tapped.
+    EXPECT_THAT(requests(cancelPath), SizeIs(2));
     EXPECT_THAT(chipsOn(44) + chipsOn(7) + chipsOn(8), IsEmpty());
     EXPECT_EQ(text("total"), "0");
     EXPECT_EQ(text("wallet"), "2.5k");

@@ -220,13 +220,19 @@ TEST_F(ThreeWheel, AListThatWasNotAcceptedIsForgottenAndTheWalletRefreshed) {
 
 TEST_F(ThreeWheel, ARefreshWithNoAmountKeepsTheBalanceAndTheNextResultAsksAgain) {
     openTable();
-    tap("digit 1");
-    reply(walletPath, R"({"code": 200, "wallet": "n/a"})");
-    playDraw(1);
-    EXPECT_EQ(text("wallet"), "495");
-    nextRound();
+    // A reply with no amount keeps the balance, and a lost reply leaves it to the next refresh.
+    const std::pair<sandbox::Response, QString> answers[] = {
+        {sandbox::Response{.body = R"({"code": 200, "wallet": "n/a"})"}, "495"},
+        {sandbox::Response::drop(), "535"}};
+    for (const auto& [answer, shownAfter] : answers) {
+        tap("digit 1");
+        server.web.script(walletPath, answer);
+        playDraw(1);
+        EXPECT_EQ(text("wallet"), shownAfter);
+        nextRound();
+    }
     playDraw(2);
-    expectWallet("540");
+    expectWallet("580");
 }
 
 TEST_F(ThreeWheel, RefusedPanasDoNotStayOnTheChart) {
