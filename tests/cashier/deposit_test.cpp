@@ -77,6 +77,7 @@ TEST_F(Deposit, ACustomAmountIsCheckedAgainWhenItIsOrdered) {
     tap("Add Cash");
     const std::pair<QString, QString> refusals[] = {{"", "Please enter a valid amount"},
                                                     {"-5", "Please enter a number greater than 0"},
+                                                    {"0", "Please enter a number greater than 0"},
                                                     {"2.5", "Please enter a valid amount"},
                                                     {"99999999999", "Please enter a valid amount"}};
     // The field takes digits only, so these come as the app's own text.
@@ -100,6 +101,18 @@ TEST_F(Deposit, ACustomAmountIsCheckedAgainWhenItIsOrdered) {
     EXPECT_EQ(lastRequest(gatewayPath).field("amount"), "250");
     EXPECT_EQ(lastRequest(gatewayPath).field("plan_id"), "");
     EXPECT_TRUE(logged("No application can handle this intent."));
+}
+
+TEST_F(Deposit, AProofForACustomAmountIsForThatAmountWhateverPlanWasChosenBefore) {
+    tap("Add Cash");
+    tap("plan 500");
+    type("custom amount", "750");
+    tapAndWait("Continue");
+    tapAndWait("Scan QR");
+    type("UTR", "402900000003");
+    pickPicture("Payment screenshot");
+    tap("Send Proof");
+    EXPECT_EQ(lastRequest(proofPath).field("price"), "750");
 }
 
 TEST_F(Deposit, ByQrCodeWithOneProofAtATime) {

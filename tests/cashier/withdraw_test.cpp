@@ -60,6 +60,7 @@ TEST_F(Cashier, AnUnansweredWithdrawalBlocksOnlyUntilTheNextShowing) {
     server.web.hold(path);
     for (int showing = 0; showing < 2; ++showing) {
         tapAndWait("Withdraw");
+        EXPECT_EQ(text("custom amount"), "") << "each showing starts with no amount";
         type("custom amount", "100");
         tap("Withdraw Now");
         tap("Withdraw Now");
@@ -127,6 +128,30 @@ TEST_F(Cashier, TheStatementShowsOnlyItsOwnShowingsReply) {
                                                ElementsAre("2", "", "", "", "(+1234567.89)", ""),
                                                ElementsAre("3", "", "", "", "lots", "today")));
     EXPECT_EQ(item<RowList>("statement").rows()[0][4].color, QColor(255, 235, 4));
+}
+
+TEST_F(Cashier, TheStatementShowsNothingOfTheLastShowingWhileItsReplyIsAwaited) {
+    const QString path = "/api/User/getStatement";
+    tapAndWait("Statement");
+    EXPECT_THAT(rows("statement"), SizeIs(1));
+    EXPECT_FALSE(shown("no entries"));
+    tapAndWait("close");
+    reply(path, R"({"statement":[]})");
+    tapAndWait("Statement");
+    EXPECT_TRUE(shown("no entries"));
+    tapAndWait("close");
+
+    // Neither the rows nor the empty state of an earlier showing stand while the reply is awaited.
+    for (int showing = 0; showing < 2; ++showing) {
+        server.web.hold(path);
+        tapAndWait("Statement");
+        EXPECT_THAT(rows("statement"), IsEmpty());
+        EXPECT_FALSE(shown("no entries"));
+        server.web.release(path);
+        settle();
+        EXPECT_THAT(rows("statement"), SizeIs(1));
+        tapAndWait("close");
+    }
 }
 
 TEST_F(Cashier, ALongStatementMakesOnlyTheRowsInView) {

@@ -17,5 +17,5 @@ Popup {
         columns: [{ title: "No.", share: 1.2 }, { title: "Source", share: 4.4 }, { title: "Reference", share: 2.2 },
                   { title: "Balance", share: 2.6 }, { title: "Amount", share: 2.6 }, { title: "Date", share: 2.2 }]
     }
-    EmptyState { id: empty; active: false; anchors.centerIn: parent; icon: "statement"; text: "Your statement has no entries." }
+    EmptyState { id: empty; objectName: "no entries"; active: false; anchors.centerIn: parent; icon: "statement"; text: "Your statement has no entries." }
 }
