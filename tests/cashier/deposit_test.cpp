@@ -118,6 +118,7 @@ TEST_F(Deposit, AProofForACustomAmountIsForThatAmountWhateverPlanWasChosenBefore
 TEST_F(Deposit, ByQrCodeWithOneProofAtATime) {
     choosePlan("500");
     tapAndWait("Scan QR");
+    EXPECT_FALSE(scanQrCode(screenshot()).isEmpty());
     expectToast("Send Proof", "Please enter UTR Address");
     type("UTR", "UTR 4029-1234-5678");
     expectToast("Send Proof", "Please upload the Screen Shot of your payment");
@@ -164,6 +165,18 @@ TEST_F(Deposit, AManualProofIsKeptWhenRefusedAndForgottenWhenAccepted) {
     type("UTR", "402900000002");
     expectToast("Send Proof", "Please upload the Screen Shot of your payment");
     EXPECT_THAT(requests(proofPath), SizeIs(2));
+
+    // A proof that is never answered blocks only until the form is shown again.
+    pickPicture("Payment screenshot");
+    server.web.hold(proofPath);
+    tap("Send Proof");
+    tapAndWait("close");
+    tapAndWait("Pay Now");
+    tapAndWait("Scan QR");
+    tap("Send Proof");
+    EXPECT_THAT(requests(proofPath), SizeIs(4));
+    server.web.release(proofPath);
+    settle();
 }
 
 TEST_F(Deposit, EachShowingStartsAfresh) {
@@ -244,6 +257,16 @@ TEST_F(Deposit, ByUsdtTransfer) {
     EXPECT_THAT(lastRequest(proofPath).fieldNames(),
                 ElementsAre("utr", "user_id", "price", "ss_image", "token", "type"));
     expectCreditedInTheLobby("10100.00", "(+100)");
+
+    // The next showing keeps nothing of the proof that was sent.
+    tapAndWait("close");
+    choosePlan("100");
+    tapAndWait("USDT");
+    EXPECT_EQ(text("reference"), "");
+    type("reference", "0xbeef");
+    tap("Send Proof");
+    EXPECT_THAT(requests(proofPath), SizeIs(2));
+    EXPECT_EQ(lastRequest(proofPath).field("ss_image"), "");
 }
 
 TEST_F(Deposit, TheUsdtPanelNeverReopensOnAnOldList) {
@@ -291,7 +314,18 @@ TEST_F(Deposit, ByCryptoGatewayWithACodeThatScans) {
 
     type("amount", "2000");
     EXPECT_FALSE(shown("address"));
+    EXPECT_FALSE(shown("copy"));
     EXPECT_EQ(scanQrCode(screenshot()), "");
+
+    // An edit while an order is awaited ends the wait too.
+    reply(cryptoPath, R"({"code":406,"message":"Try again later"})");
+    server.web.hold(cryptoPath);
+    tap("Get Pay Address");
+    EXPECT_TRUE(shown("waiting"));
+    type("amount", "3000");
+    EXPECT_FALSE(shown("waiting"));
+    server.web.release(cryptoPath);
+    settle();
     tap("close");
     expectCreditedInTheLobby("11000.00", "(+1000)");
 }
