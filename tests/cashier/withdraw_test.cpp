@@ -39,6 +39,10 @@ TEST_F(Cashier, AWithdrawalGoesOutOnceAndShowsEverywhere) {
     EXPECT_THAT(rows("withdrawals"), ElementsAre(ElementsAre("1", "500.00", "Approve", _)));
     snapshot("cashier-withdrawals");
     tapAndWait("close");
+    tapAndWait("Withdraw");
+    EXPECT_FALSE(shown("withdrawals")) << "each showing opens on the options";
+    EXPECT_TRUE(shown("custom amount"));
+    tapAndWait("close");
     tapAndWait("Statement");
     EXPECT_THAT(rows("statement").first(), ElementsAre("1", "Withdrawal", "1", "9500.00", "(-500)", _));
     snapshot("cashier-statement");
