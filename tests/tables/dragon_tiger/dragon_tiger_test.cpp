@@ -75,8 +75,11 @@ TEST_F(DragonTiger, TheResultKeepsItsTimes) {
     advance(0.5s);
     snapshot("dragon-tiger-place-bets");
     advance(9s);
+    // The bet's reply comes after betting has closed, and still counts in the payout.
+    server.web.hold(betPath);
     tap("Tiger");
     decide(tigerWins);
+    server.web.release(betPath);
     EXPECT_EQ(toast(), "winning: 1 , Game Id: " + game.round().id);
     EXPECT_THAT(enabledChips(), IsEmpty());
     tap("Tiger");
@@ -107,6 +110,7 @@ TEST_F(DragonTiger, TheResultKeepsItsTimes) {
     advance(1.3s);
     EXPECT_THAT(server.sockets.received(), SizeIs(2));
     EXPECT_EQ(face("Tiger card"), "back");
+    EXPECT_FALSE(shown("Tiger wins"));
     EXPECT_EQ(coinsOn(item("my seat")), 10);
     snapshot("dragon-tiger-payout");
     advance(1s);
@@ -164,9 +168,11 @@ TEST_F(DragonTiger, EachKindOfBetReplyLeavesItsOwnMarks) {
         SCOPED_TRACE(each.reply.body.toStdString());
         advance(3.5s); // the last case's toast has gone
         const int before = coinsOnTable();
+        const int beforeOnDragon = coinsOn(item("Dragon coins"));
         server.web.script(betPath, each.reply);
         tap("Dragon");
         EXPECT_EQ(coinsOnTable() - before, each.coinsLeft);
+        EXPECT_EQ(coinsOn(item("Dragon coins")) - beforeOnDragon, each.coinsLeft);
         EXPECT_EQ(text("wallet"), each.wallet);
         EXPECT_EQ(text("my Dragon stake"), each.stake);
         EXPECT_EQ(toast(), each.toast);
@@ -175,7 +181,7 @@ TEST_F(DragonTiger, EachKindOfBetReplyLeavesItsOwnMarks) {
 }
 
 TEST_F(DragonTiger, TheChoiceDropsToWhatTheWalletCovers) {
-    startWith(755);
+    startWith(760);
     openTable();
     EXPECT_THAT(enabledChips(), ElementsAre(10, 50, 100, 500));
     tap("chip 500");
@@ -183,17 +189,19 @@ TEST_F(DragonTiger, TheChoiceDropsToWhatTheWalletCovers) {
     tap("chip 500");
     EXPECT_FALSE(shown("sparkle 500"));
 
-    for (const char* amount : {"500", "100", "100", "50"}) {
+    // The last bet takes the whole balance.
+    for (const char* amount : {"500", "100", "100", "50", "10"}) {
         tap("Tie");
         EXPECT_EQ(lastRequest(betPath).field("amount"), amount);
     }
-    EXPECT_EQ(text("wallet"), "5.00");
+    EXPECT_EQ(text("wallet"), "0.00");
+    EXPECT_EQ(text("my Tie stake"), "760");
     tap("Tie");
     EXPECT_EQ(toast(), "Insufficient balance");
     tap("chip 10");
     tap("Tie");
     EXPECT_EQ(toast(), "Insufficient Balance");
-    EXPECT_THAT(requests(betPath), SizeIs(4));
+    EXPECT_THAT(requests(betPath), SizeIs(5));
 }
 
 TEST_F(DragonTiger, AResultRunsOnceAndKeepsItsGameWhenTheNextOneOpens) {
