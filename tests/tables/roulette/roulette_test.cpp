@@ -292,6 +292,8 @@ TEST_F(Roulette, ARepeatedStatusAndAnEarlyNextGameChangeNothingOfTheResult) {
     joinTable();
     const QString id = game.round().id;
     tap("bet 5");
+    server.web.hold(betPath);
+    tap("bet 6");
     decide("5");
     advance(1s);
     game.sendStatus(game.statusText());
@@ -301,15 +303,17 @@ TEST_F(Roulette, ARepeatedStatusAndAnEarlyNextGameChangeNothingOfTheResult) {
     EXPECT_EQ(numberUnderBall(), "5");
     advance(1.8s);
     tap("bet 9");
+    // The reply to a bet of the last game leaves no chip on the board of this one.
+    server.web.release(betPath);
     advance(1s);
     EXPECT_TRUE(shown("winner 5"));
     advance(3s);
 
     ASSERT_THAT(requests(resultPath), SizeIs(1));
     EXPECT_EQ(lastRequest(resultPath).field("game_id"), id);
-    EXPECT_THAT(chipsOn(5), IsEmpty());
+    EXPECT_THAT(chipsOn(5) + chipsOn(6), IsEmpty());
     EXPECT_THAT(chipsOn(9), ElementsAre("5", "5"));
-    expectWallet("670.00");
+    expectWallet("665.00");
 }
 
 TEST_F(Roulette, ANextGameThatOpensAtOnceLeavesTheSpinToTheLastResult) {
