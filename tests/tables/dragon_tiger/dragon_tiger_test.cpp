@@ -76,8 +76,11 @@ TEST_F(DragonTiger, TheResultKeepsItsTimes) {
     advance(0.5s);
     snapshot("dragon-tiger-place-bets");
     advance(9s);
+    // The bet's reply comes after betting has closed, and still counts in the payout.
+    server.web.hold(betPath);
     tap("Tiger");
     decide(tigerWins);
+    server.web.release(betPath);
     EXPECT_EQ(toast(), "winning: 1 , Game Id: " + game.round().id);
     EXPECT_THAT(enabledChips(), IsEmpty());
     tap("Tiger");
@@ -108,6 +111,7 @@ TEST_F(DragonTiger, TheResultKeepsItsTimes) {
     advance(1.3s);
     EXPECT_THAT(server.sockets.received(), SizeIs(2));
     EXPECT_EQ(face("Tiger card"), "back");
+    EXPECT_FALSE(shown("Tiger wins"));
     EXPECT_EQ(coinsOn(item("my seat")), 10);
     snapshot("dragon-tiger-payout");
     advance(1s);
@@ -165,9 +169,11 @@ TEST_F(DragonTiger, EachKindOfBetReplyLeavesItsOwnMarks) {
         SCOPED_TRACE(each.reply.body.toStdString());
         advance(3.5s); // the last case's toast has gone
         const int before = coinsOnTable();
+        const int beforeOnDragon = coinsOn(item("Dragon coins"));
         server.web.script(betPath, each.reply);
         tap("Dragon");
         EXPECT_EQ(coinsOnTable() - before, each.coinsLeft);
+        EXPECT_EQ(coinsOn(item("Dragon coins")) - beforeOnDragon, each.coinsLeft);
         EXPECT_EQ(text("wallet"), each.wallet);
         EXPECT_EQ(text("my Dragon stake"), each.stake);
         EXPECT_EQ(toast(), each.toast);

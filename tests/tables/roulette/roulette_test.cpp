@@ -79,6 +79,7 @@ TEST_F(Roulette, AWinningGameFromTheFirstChipToTheNextGame) {
     game.fixNextOutcome("17");
     advanceUntil([&] { return !game.isOpen(); });
     EXPECT_EQ(item<Node>("board").uniformScale(), 1);
+    tap("Cancel Bet");
     advance(3s);
     EXPECT_EQ(text("timer"), "0 : 0");
     EXPECT_EQ(text("status"), "Wheel Rolling !!");
@@ -95,6 +96,7 @@ TEST_F(Roulette, AWinningGameFromTheFirstChipToTheNextGame) {
     EXPECT_TRUE(shown("winner 17"));
     EXPECT_THAT(chipsOn(17), IsEmpty());
     EXPECT_EQ(text("total"), "0");
+    EXPECT_THAT(requests(cancelPath), IsEmpty());
     snapshot("roulette-win");
 
     EXPECT_FALSE(item<Button>("chip 5").interactable());
@@ -263,6 +265,8 @@ TEST_F(Roulette, RepliesThatOvertakeEachOtherLeaveTheLatestWallet) {
 TEST_F(Roulette, CancelWaitsForTheBetsOnTheirWayAndTakesThemAllBack) {
     startWith(2500);
     joinTable();
+    tap("Cancel Bet");
+    EXPECT_EQ(lastRequest(cancelPath).field("game_id"), game.round().id);
     tap("bet 44");
     reply(cancelPath, R"({"code": 406})");
     tap("Cancel Bet");
@@ -271,13 +275,14 @@ TEST_F(Roulette, CancelWaitsForTheBetsOnTheirWayAndTakesThemAllBack) {
     server.web.hold(betPath);
     tap("bet 7");
     tap("Cancel Bet");
-    tap("bet 8");
     tap("Cancel Bet");
-    EXPECT_THAT(requests(cancelPath), SizeIs(1));
+    tap("bet 8");
+    EXPECT_THAT(requests(cancelPath), SizeIs(2));
+    EXPECT_THAT(requests(betPath), SizeIs(2));
     server.web.release(betPath);
     advance(0.2s);
     // One cancellation, however often it was tapped.
-    EXPECT_THAT(requests(cancelPath), SizeIs(2));
+    EXPECT_THAT(requests(cancelPath), SizeIs(3));
     EXPECT_THAT(chipsOn(44) + chipsOn(7) + chipsOn(8), IsEmpty());
     EXPECT_EQ(text("total"), "0");
     EXPECT_EQ(text("wallet"), "2.5k");
@@ -289,6 +294,8 @@ TEST_F(Roulette, ARepeatedStatusAndAnEarlyNextGameChangeNothingOfTheResult) {
     joinTable();
     const QString id = game.round().id;
     tap("bet 5");
+    server.web.hold(betPath);
+    tap("bet 6");
     decide("5");
     advance(1s);
     game.sendStatus(game.statusText());
@@ -298,15 +305,17 @@ TEST_F(Roulette, ARepeatedStatusAndAnEarlyNextGameChangeNothingOfTheResult) {
     EXPECT_EQ(numberUnderBall(), "5");
     advance(1.8s);
     tap("bet 9");
+    // The reply to a bet of the last game leaves no chip on the board of this one.
+    server.web.release(betPath);
     advance(1s);
     EXPECT_TRUE(shown("winner 5"));
     advance(3s);
 
     ASSERT_THAT(requests(resultPath), SizeIs(1));
     EXPECT_EQ(lastRequest(resultPath).field("game_id"), id);
-    EXPECT_THAT(chipsOn(5), IsEmpty());
+    EXPECT_THAT(chipsOn(5) + chipsOn(6), IsEmpty());
     EXPECT_THAT(chipsOn(9), ElementsAre("5", "5"));
-    expectWallet("670.00");
+    expectWallet("665.00");
 }
 
 TEST_F(Roulette, ANextGameThatOpensAtOnceLeavesTheSpinToTheLastResult) {
@@ -315,6 +324,10 @@ TEST_F(Roulette, ANextGameThatOpensAtOnceLeavesTheSpinToTheLastResult) {
     game.openRound();
     advance(6.8s);
     EXPECT_EQ(numberUnderBall(), "5");
+    // The player had no bet in it, so the board asks for bets again at once.
+    advanceUntil([&] { return !requests(resultPath).empty(); });
+    settle();
+    EXPECT_EQ(text("status"), "Place Bet Minimum Bet = 5");
 }
 
 TEST_F(Roulette, ComingBackDuringTheSpinDoesNotCreditTheWinAgain) {

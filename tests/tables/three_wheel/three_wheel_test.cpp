@@ -213,9 +213,11 @@ TEST_F(ThreeWheel, AListThatWasNotAcceptedIsForgottenAndTheWalletRefreshed) {
     }
     tap("digit 2");
     EXPECT_EQ(stakeOn("digit 1"), "0");
+    // Spent elsewhere meanwhile: the accepted list's reply brings the figure.
+    server.books.move(user(), sandbox::rupees(-20), "Test");
     sendTimer("10");
     EXPECT_EQ(sentList().count("BetNumber"), 1);
-    expectWallet("495");
+    expectWallet("475");
 }
 
 TEST_F(ThreeWheel, ARefreshWithNoAmountKeepsTheBalanceAndTheNextResultAsksAgain) {
@@ -233,6 +235,12 @@ TEST_F(ThreeWheel, ARefreshWithNoAmountKeepsTheBalanceAndTheNextResultAsksAgain)
     }
     playDraw(2);
     expectWallet("580");
+
+    // That figure is sure, so a draw with no bet asks for none.
+    const std::size_t refreshes = requests(walletPath).size();
+    nextRound();
+    playDraw(3);
+    EXPECT_EQ(requests(walletPath).size(), refreshes);
 }
 
 TEST_F(ThreeWheel, RefusedPanasDoNotStayOnTheChart) {
