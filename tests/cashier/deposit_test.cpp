@@ -310,7 +310,10 @@ TEST_F(Deposit, ByCryptoGatewayWithACodeThatScans) {
     EXPECT_EQ(lastRequest(cryptoPath).field("amount"), "12.5");
     EXPECT_THAT(lastRequest(cryptoPath).fieldNames(), ElementsAre("user_id", "token", "amount", "coin"));
     EXPECT_EQ(scanQrCode(screenshot()), "SANDBOX-PLAY-MONEY-NOT-A-REAL-ADDRESS-1");
+    EXPECT_EQ(text("address"), "SANDBOX-PLAY-MONEY-NOT-A-REAL-ADDRESS-1");
     snapshot("cashier-crypto");
+    expectToast("copy", "Address Copied");
+    EXPECT_EQ(phone.clipboard, "SANDBOX-PLAY-MONEY-NOT-A-REAL-ADDRESS-1");
 
     type("amount", "2000");
     EXPECT_FALSE(shown("address"));
@@ -326,6 +329,9 @@ TEST_F(Deposit, ByCryptoGatewayWithACodeThatScans) {
     EXPECT_FALSE(shown("waiting"));
     server.web.release(cryptoPath);
     settle();
+    reply(cryptoPath, R"({"code":406,"message":"Try again later"})");
+    expectToast("Get Pay Address", "Try again later");
+    EXPECT_FALSE(shown("address"));
     tap("close");
     expectCreditedInTheLobby("11000.00", "(+1000)");
 }
