@@ -123,8 +123,12 @@ TEST_F(SideScreens, ReferralsAreListedAndTheCodeIsSharedThreeWays) {
     tapAndWait("Invite");
     snapshot("lobby-invite");
     EXPECT_THAT(rows("referrals"), ElementsAre(ElementsAre("31", "Vikram", "25", "2024-03-05 14:07:00")));
+    EXPECT_FALSE(shown("no referrals"));
+    EXPECT_FALSE(shown("waiting"));
+    EXPECT_EQ(text("referral code"), "PLAY0001");
     EXPECT_THAT(lastRequest("/api/User/reffer_level").headers,
                 Contains(qMakePair(QByteArray("token"), applicationKey)));
+    EXPECT_EQ(lastRequest("/api/User/reffer_level").field("level"), "0");
 
     // The message is made of what the profile brought.
     tap("WhatsApp");
@@ -150,6 +154,11 @@ TEST_F(SideScreens, ReferralsAreListedAndTheCodeIsSharedThreeWays) {
                             "tg://msg?text=" + message,
                             "mailto:?subject=Check%20out%20this%20app%21&body=" +
                                 QString(message).replace('+', "%20")));
+
+    tapAndWait("close");
+    reply("/api/User/reffer_level", R"({"refferearnlog":[]})");
+    tapAndWait("Invite");
+    EXPECT_TRUE(shown("no referrals"));
 }
 
 } // namespace

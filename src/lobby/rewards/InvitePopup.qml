@@ -34,5 +34,5 @@ Popup {
         columns: [{ title: "User ID", share: 2 }, { title: "Name", share: 4 }, { title: "Earned", share: 2.2 }, { title: "Date", share: 4 }]
     }
     EmptyState { id: empty; objectName: "no referrals"; active: false; anchors.centerIn: list; icon: "users"; text: "Nobody has used your code yet." }
-    Spinner { id: spinner; anchors.centerIn: list }
+    Spinner { id: spinner; objectName: "waiting"; anchors.centerIn: list }
 }
