@@ -104,6 +104,11 @@ TEST_F(SideScreens, TheWelcomeBonusIsCollectedOnceADay) {
     tapAndWait("Bonus");
     EXPECT_TRUE(shown("Collect"));
     EXPECT_EQ(text("day 1"), "10");
+    tapAndWait("close");
+    // Every day that the server lists is collected: each shows its own coins.
+    reply("/api/User/welcome_bonus", R"({"collected_days":1,"welcome_bonus":[{"coin":"5"}]})");
+    tapAndWait("Bonus");
+    EXPECT_EQ(text("day 1"), "5");
 
     // A claim that is never answered holds Collect only until the pop-up is shown again.
     server.web.hold(collectPath);
