@@ -43,6 +43,7 @@ TEST_F(Deposit, ByPlanThroughTheGateway) {
     EXPECT_EQ(text("You pay"), "2000");
     EXPECT_EQ(text("Bonus"), "300");
     EXPECT_EQ(text("You get"), "2300");
+    EXPECT_EQ(item("plan 2000").property("coinText").value<QObject*>()->property("text"), "2000");
     for (const QString price : {"100", "500", "2000"})
         EXPECT_EQ(item("plan " + price).property("chosen").toBool(), price == "2000") << price.toStdString();
     snapshot("cashier-plan-chosen");
@@ -180,6 +181,10 @@ TEST_F(Deposit, AManualProofIsKeptWhenRefusedAndForgottenWhenAccepted) {
 }
 
 TEST_F(Deposit, EachShowingStartsAfresh) {
+    tap("Add Cash");
+    tap("Purchases");
+    EXPECT_TRUE(shown("no purchases"));
+    tap("back");
     choosePlan("500");
     tapAndWait("Scan QR");
     type("UTR", "402900000001");
@@ -239,6 +244,7 @@ TEST_F(Deposit, ByUsdtTransfer) {
     EXPECT_EQ(text("USDT amount"), "Please Pay 01.25");
     snapshot("cashier-usdt");
     expectToast("copy", "Address Copied");
+    EXPECT_EQ(phone.clipboard, "SANDBOX-PLAY-MONEY-NOT-A-REAL-ADDRESS");
     EXPECT_EQ(scanQrCode(screenshot()), phone.clipboard);
 
     type("reference", "0xfeed");

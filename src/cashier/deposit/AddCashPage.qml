@@ -94,6 +94,6 @@ Page {
             anchors { fill: parent; margins: 24 }
             columns: [{ title: "Order", share: 1 }, { title: "Amount", share: 1 }, { title: "Date", share: 1 }, { title: "Status", share: 1 }]
         }
-        EmptyState { id: empty; active: false; anchors.centerIn: parent; icon: "wallet"; text: "You have not added any cash yet." }
+        EmptyState { id: empty; objectName: "no purchases"; active: false; anchors.centerIn: parent; icon: "wallet"; text: "You have not added any cash yet." }
     }
 }
