@@ -261,6 +261,11 @@ TEST_F(Machine, BetKeysAndLineButtonsSetWhatIsPlayed) {
                     ElementsAre(lines, lineBet, total))
             << key;
     }
+    for (const auto& [key, count] :
+         {std::pair("Auto spins plus", "11"), {"Auto spins minus", "10"}, {"Auto spins minus", "9"}}) {
+        tap(key);
+        EXPECT_EQ(text("Auto spins"), count) << key;
+    }
     advance(0.4s);
     snapshot("slots-line-burn");
     // Lines 2 and 3 both show three of a kind, and only line 2 is played.
