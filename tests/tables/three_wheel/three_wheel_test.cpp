@@ -181,6 +181,7 @@ TEST_F(ThreeWheel, BothCancelsGiveTheStakesBack) {
     EXPECT_EQ(stakeOn("digit 3"), "10");
     tap("Cancel All");
     EXPECT_EQ(stakeOn("digit 3") + stakeOn("550"), "0");
+    EXPECT_EQ(text("total") + ", " + text("wallet"), "Total Bet 0, 500");
     playDraw(3);
     EXPECT_THAT(requests(listPath), IsEmpty());
     expectWallet("500");
