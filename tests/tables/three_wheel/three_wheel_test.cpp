@@ -79,7 +79,14 @@ TEST_F(ThreeWheel, AWholeGameWithAWinALossAndAPana) {
     EXPECT_EQ(text("total") + ", " + text("wallet"), "Total Bet 120, 380");
     snapshot("three-wheel-betting");
 
+    // Once betting has closed, the stakes stand, even before the server has taken the list.
+    server.web.hold(listPath);
     sendTimer("10");
+    tap("Cancel All");
+    EXPECT_EQ(toast(), "You Can't Cancle Bet");
+    EXPECT_EQ(text("total"), "Total Bet 120");
+    server.web.release(listPath);
+    settle();
     expectWallet("380");
     decide("4");
     advance(3.5s);
