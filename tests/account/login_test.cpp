@@ -222,19 +222,15 @@ TEST_F(Login, ANewAccountNeverShowsTheBalanceOfTheOneBeforeIt) {
     EXPECT_EQ(text("wallet"), "");
     EXPECT_EQ(text("player name"), "");
     EXPECT_FALSE(item<Picture>("header picture").sprite());
-    const auto open = [this](const QString& button) {
-        tap(button);
-        advance(0.4s);
-    };
-    open("profile");
+    tapAndWait("profile");
     EXPECT_EQ(text("email"), "");
     EXPECT_NE(text("phone"), "9876****10");
-    open("close");
-    open("Withdraw");
+    tapAndWait("close");
+    tapAndWait("Withdraw");
     EXPECT_THAT((QStringList{text("Winnings"), text("Bonus balance"), text("Unutilized")}),
                 testing::Each(QString()));
-    open("close");
-    open("Invite");
+    tapAndWait("close");
+    tapAndWait("Invite");
     EXPECT_EQ(text("referral code"), "");
 }
 

@@ -167,17 +167,12 @@ TEST_F(Deposit, AManualProofIsKeptWhenRefusedAndForgottenWhenAccepted) {
     expectToast("Send Proof", "Please upload the Screen Shot of your payment");
     EXPECT_THAT(requests(proofPath), SizeIs(2));
 
-    // A proof that is never answered blocks only until the form is shown again.
     pickPicture("Payment screenshot");
-    server.web.hold(proofPath);
-    tap("Send Proof");
-    tapAndWait("close");
-    tapAndWait("Pay Now");
-    tapAndWait("Scan QR");
-    tap("Send Proof");
-    EXPECT_THAT(requests(proofPath), SizeIs(4));
-    server.web.release(proofPath);
-    settle();
+    expectAnUnansweredRequestToHoldOnlyUntilShownAgain(proofPath, "Send Proof", [this] {
+        tapAndWait("close");
+        tapAndWait("Pay Now");
+        tapAndWait("Scan QR");
+    });
 }
 
 TEST_F(Deposit, EachShowingStartsAfresh) {

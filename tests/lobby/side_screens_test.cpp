@@ -110,15 +110,10 @@ TEST_F(SideScreens, TheWelcomeBonusIsCollectedOnceADay) {
     tapAndWait("Bonus");
     EXPECT_EQ(text("day 1"), "5");
 
-    // A claim that is never answered holds Collect only until the pop-up is shown again.
-    server.web.hold(collectPath);
-    tap("Collect");
-    tapAndWait("close");
-    tapAndWait("Bonus");
-    tap("Collect");
-    EXPECT_THAT(requests(collectPath), SizeIs(4));
-    server.web.release(collectPath);
-    settle();
+    expectAnUnansweredRequestToHoldOnlyUntilShownAgain(collectPath, "Collect", [this] {
+        tapAndWait("close");
+        tapAndWait("Bonus");
+    });
 }
 
 TEST_F(SideScreens, ReferralsAreListedAndTheCodeIsSharedThreeWays) {

@@ -21,6 +21,12 @@ protected:
         warnings.removeDuplicates();
         EXPECT_THAT(warnings, IsEmpty());
     }
+
+    /// Taps, and waits for a pop-up to finish growing or shrinking.
+    void tapAndWait(const QString& name) {
+        tap(name);
+        advance(0.4s);
+    }
 };
 
 /// Names each run of a test that takes a scene's name.

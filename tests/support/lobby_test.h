@@ -13,10 +13,18 @@ protected:
             tapAndWait("close");
     }
 
-    /// Taps, and waits for a pop-up to finish growing or shrinking.
-    void tapAndWait(const QString& name) {
-        tap(name);
-        advance(0.4s);
+    /// Holds the replies on `path`, taps `button`, shows its form again by `showAgain` and taps once more: a
+    /// request that is never answered must hold the button only until the form is shown again.
+    void expectAnUnansweredRequestToHoldOnlyUntilShownAgain(const QString& path, const QString& button,
+                                                            const std::function<void()>& showAgain) {
+        const std::size_t before = requests(path).size();
+        server.web.hold(path);
+        tap(button);
+        showAgain();
+        tap(button);
+        EXPECT_THAT(requests(path), testing::SizeIs(before + 2));
+        server.web.release(path);
+        settle();
     }
 
     /// Picks a new picture through a button, and gives its Base64 text.
