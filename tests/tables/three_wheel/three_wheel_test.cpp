@@ -251,6 +251,19 @@ TEST_F(ThreeWheel, ARefreshWithNoAmountKeepsTheBalanceAndTheNextResultAsksAgain)
     EXPECT_EQ(requests(walletPath).size(), refreshes);
 }
 
+TEST_F(ThreeWheel, AListsReplyThatLandsAfterTheNextDrawsListLeavesItsWalletAlone) {
+    openTable();
+    holdReplies("/place_bet");
+    tap("digit 1");
+    playDraw(2);
+    nextRound();
+    tap("digit 2");
+    sendTimer("10");
+    // The second list's reply lands first, and the first one's older figure after it.
+    ASSERT_EQ(answerNewestFirst(), 2U);
+    expectWallet("490");
+}
+
 TEST_F(ThreeWheel, RefusedPanasDoNotStayOnTheChart) {
     openTable();
     tap("240");
