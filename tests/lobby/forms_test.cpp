@@ -49,6 +49,7 @@ TEST_F(Forms, TheMaskedAddressIsNeverSent) {
     type("email", "asha****@example.org");
     expectToast("Save Profile", "Please enter a valid email address");
     type("email", "asha****@example.com");
+    type("old password", "half-typed");
     expectToast("Save Profile", "Profile Updated Successfully");
     EXPECT_THAT(lastRequest(savePath).fieldNames(),
                 ElementsAre("user_id", "token", "email", "name", "profile_pic"));
@@ -56,10 +57,13 @@ TEST_F(Forms, TheMaskedAddressIsNeverSent) {
     EXPECT_EQ(text("player name"), "Asha R");
 
     advance(0.4s);
+    EXPECT_FALSE(shown("Save Profile")) << "the saved profile's pop-up has closed";
     tapAndWait("profile");
+    EXPECT_EQ(text("old password"), "");
     type("email", "new@example.org");
     tapAndWait("Save Profile");
     tapAndWait("profile");
+    EXPECT_EQ(text("email"), "n**@example.org");
     tap("Save Profile");
     EXPECT_THAT(requests(savePath), SizeIs(3));
     EXPECT_EQ(user()["email"], "new@example.org");

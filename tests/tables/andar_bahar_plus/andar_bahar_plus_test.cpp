@@ -53,6 +53,7 @@ TEST_F(AndarBaharPlus, FromTheLobbyAWinALossAndNoBetLeaveTheServersBalance) {
     tap("chip 50");
     for (const char* area : {"bet anadr-btn", "bet club", "bet 4"})
         tap(area);
+    EXPECT_TRUE(shown("coin 50") && !shown("coin 10")) << "the thrown coins are the chosen chip's";
     advance(4s);
     snapshot("andar-bahar-betting");
     playOut("congratulation!! You Won 285", "285");
