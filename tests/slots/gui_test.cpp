@@ -1,8 +1,11 @@
 #include "tests/slots/slot_test.h"
 
+#include "slots/controls/menu_controllers.h"
 #include "slots/gui/gui_slider.h"
 #include "slots/gui/p_slider.h"
+#include "slots/text/sprite_button.h"
 #include "slots/touch/touch_pad.h"
+#include "slots/tween/world_position.h"
 
 #include <QTest>
 
@@ -54,6 +57,84 @@ TEST_F(Gui, BarsClampAndACarouselTurnsItsPages) {
     EXPECT_EQ(item<Node>("second").localPosition().x(), 300);
     advance(3.5s);
     EXPECT_EQ(item<Node>("second").localPosition().x(), 0);
+}
+
+TEST_F(Gui, TheLevelAndTheLineNumbersFollowThePlayer) {
+    openMachine("SlotGems");
+    const auto lit = [this](int line) {
+        Node& tab = item<Node>(QStringLiteral("line button %1").arg(line));
+        return tab.find<Label>()->color() == tab.find<ChangeTextColor>()->property("color2").value<QColor>();
+    };
+    const auto levelBar = [this] {
+        for (Picture* picture : item<Node>("level button").findAll<Picture>()) {
+            if (picture->source().endsWith("bar.svg"))
+                return picture->fillAmount();
+        }
+        return -1.0;
+    };
+    EXPECT_TRUE(lit(20));
+    for (const auto& [key, last] : {std::pair("line button 1", 1), {"line button 4", 4}}) {
+        tap(key);
+        EXPECT_TRUE(lit(last)) << key;
+        EXPECT_FALSE(lit(last + 1)) << key;
+    }
+
+    SlotPlayer& player = SlotPlayer::Instance();
+    EXPECT_EQ(levelBar(), 0);
+    player.SetLevelProgress(40);
+    advance(0.5s);
+    EXPECT_DOUBLE_EQ(levelBar(), 0.4);
+    // A level that comes with no change of the points shows all the same.
+    player.AddLevel(1);
+    EXPECT_EQ(text("level"), "Level 1");
+    EXPECT_DOUBLE_EQ(levelBar(), 0.4);
+}
+
+TEST_F(Gui, AMenuKeyTakesNoTapWhileItsPanelSlides) {
+    Node& root = openSlotQml(R"(Node {
+        Node { id: panel; objectName: "panel"; x: 40; y: 30; width: 100; height: 100 }
+        Node { id: out; objectName: "end"; x: 400; y: 30; width: 100; height: 100 }
+        SpriteButton {
+            objectName: "menu"; x: 600; width: 80; height: 80
+            sprite: "slots/controls/art/tab.svg"; pressedSprite: "slots/controls/art/tab_down.svg"
+            GameMenuButtonBeh { menuPanel: panel; endT: out }
+        } })");
+    Node& panel = item<Node>("panel");
+    const auto& menu = *root.find<SpriteButton>();
+    const QPointF in = worldPosition(panel);
+    const QPointF out = worldPosition(item<Node>("end"));
+    tap("menu");
+    EXPECT_FALSE(menu.interactable());
+    step();
+    tap("menu"); // halfway out: not taken
+    advance(0.2s);
+    EXPECT_EQ(worldPosition(panel), out);
+    EXPECT_TRUE(menu.interactable());
+    EXPECT_EQ(menu.sprite(), "slots/controls/art/tab_down.svg");
+
+    tap("menu");
+    advance(0.2s);
+    EXPECT_EQ(worldPosition(panel), in);
+    EXPECT_EQ(menu.sprite(), "slots/controls/art/tab.svg");
+}
+
+TEST_F(Gui, KeysOpenFromTheirLevelAndTheResetKeyGivesBackTheOpeningBalance) {
+    launch();
+    store().setText(Key::wallet, "1000.25");
+    store().setWhole("orbel_slot_level", 1);
+    openSlotQml(R"(Node {
+        SlotPlayer { saveData: true }
+        LobbyMenuController { id: menu }
+        ButtonBase { objectName: "reset"; width: 80; height: 80; onTapped: menu.ResetPlayer() }
+        ButtonBase { objectName: "from 0"; x: 100; width: 80; height: 80; LockButton {} }
+        ButtonBase { objectName: "from 1"; x: 200; width: 80; height: 80; LockButton { level: 1 } }
+        ButtonBase { objectName: "from 2"; x: 300; width: 80; height: 80; LockButton { level: 2 } } })");
+    for (const auto& [key, open] : {std::pair("from 0", true), {"from 1", true}, {"from 2", false}})
+        EXPECT_EQ(item<Button>(key).interactable(), open) << key;
+
+    SlotPlayer::Instance().AddCoins(500);
+    tap("reset");
+    EXPECT_EQ(wallet(), "1000.25");
 }
 
 class Touch : public SlotTest, public testing::WithParamInterface<const char*> {
