@@ -42,6 +42,7 @@ TEST_F(Show, EachJackpotIsPaidOnceAndStartsAgain) {
         EXPECT_TRUE(shown("coin"));
         advance(2s);
         EXPECT_EQ(text("won amount"), jackPot.start);
+        EXPECT_EQ(text("Win"), coinsText(jackPot.won.toInt()));
         EXPECT_TRUE(shown("jackpot win"));
         advance(8s);
         EXPECT_FALSE(shown("jackpot win"));
@@ -121,6 +122,11 @@ TEST_F(Show, ABigWinGetsItsMessageAndEndlessShowsLeaveNothingBehind) {
     snapshot("slots-jump");
     EXPECT_FALSE(shown("big win"));
     EXPECT_EQ(text("Win"), "2,000");
+    // A win of just the least that counts as big gets the message too.
+    spinTo(Fruit::melonLine);
+    advance(1.2s);
+    EXPECT_EQ(text("figure"), "1000");
+    advance(2.4s);
 
     const auto objectsAfterARound = [this] {
         spinTo(Fruit::melonLine);
