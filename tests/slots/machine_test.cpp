@@ -2,6 +2,7 @@
 
 #include "foundation/audio/audio_manager.h"
 #include "slots/sound/sound_master.h"
+#include "slots/text/sprite_button.h"
 
 #include <QTest>
 
@@ -139,12 +140,15 @@ TEST_F(Machine, AnAutoSeriesAddsExactlyTheWinsShownAndTakesNothing) {
     controls().SetAutoSpinsCount(60);
     qint64 shownWins = 0;
     machine().EndWinCalcEvent.add(this, [&] { shownWins += SlotPlayer::Instance().WinCoins(); });
+    const SpriteButton& autoKey = item<SpriteButton>("auto");
     tap("auto");
     EXPECT_EQ(text("spin hint"), "AUTO");
+    EXPECT_EQ(autoKey.sprite(), autoKey.pressedSprite());
     advanceUntil([&] { return !controls().Auto(); }, 1000s);
     advance(5s);
 
     EXPECT_EQ(spinsMade(), 60);
+    EXPECT_NE(autoKey.sprite(), autoKey.pressedSprite());
     EXPECT_GT(shownWins, 0);
     EXPECT_EQ(wallet(), QString::number(1000 + shownWins) + ".25");
     EXPECT_EQ(text("wallet"), coinsText(1000 + shownWins));
@@ -152,6 +156,7 @@ TEST_F(Machine, AnAutoSeriesAddsExactlyTheWinsShownAndTakesNothing) {
 
 TEST_F(Machine, ALongPressStartsASeriesAndAPressEndsItWithNoExtraSpin) {
     openMachine("SlotFruits");
+    EXPECT_EQ(text("spin hint"), "Hold for AutoSpin");
     rig(Fruit::melonLine);
     const QQuickItem& spin = item("spin");
     const QPoint middle = spin.mapToScene(spin.boundingRect().center()).toPoint();
@@ -167,6 +172,26 @@ TEST_F(Machine, ALongPressStartsASeriesAndAPressEndsItWithNoExtraSpin) {
     advance(10s);
     EXPECT_EQ(spinsMade(), 1);
     EXPECT_EQ(text("spin hint"), "Hold for AutoSpin");
+
+    // The key stays on while the reels of a stopped series turn, and a tap then starts nothing.
+    tap("auto");
+    tap("spin");
+    tap("spin");
+    waitForReels();
+    EXPECT_EQ(spinsMade(), 2);
+
+    // A press that ends a series and slides off the key takes nothing from the next tap.
+    advance(1s);
+    tap("auto");
+    const QPoint beside = spin.mapToScene(QPointF(-40, spin.height() / 2)).toPoint();
+    QTest::mousePress(spin.window(), Qt::LeftButton, {}, middle);
+    QTest::mouseMove(spin.window(), beside);
+    QTest::mouseRelease(spin.window(), Qt::LeftButton, {}, beside);
+    EXPECT_FALSE(controls().Auto());
+    waitForReels();
+    advance(1s);
+    tap("spin");
+    EXPECT_EQ(spinsMade(), 4);
 }
 
 TEST_F(Machine, FreeSpinsPlayThemselvesWithTheControlsLockedAndRunOut) {
@@ -229,6 +254,11 @@ TEST_F(Machine, ASpinDuringTheWinShowEndsTheEarlierRound) {
     EXPECT_FALSE(logged("lineWin : "));
     // The cancelled show never ends, so an earlier round left running would wait on it for ever.
     EXPECT_EQ(machine().runningSequences(), 0);
+
+    // The next series counts its spins from none again.
+    tap("auto");
+    advance(20s);
+    EXPECT_EQ(spinsMade(), 5);
 }
 
 TEST_F(Machine, HeldReelsStandStillAndRaiseTheShownBet) {
@@ -367,6 +397,14 @@ TEST_F(Machine, ALevelsRewardIsOfferedOnce) {
     EXPECT_EQ(text("level"), level);
     tapAndWait("level button");
     EXPECT_EQ(text("level points"), "12.5");
+    tapAndWait("close");
+
+    // A winning spin earns more than a losing one: three amethysts in the middle pay 40.
+    spinTo({{1, 2, 3, 4, 1}, {0, 0, 0, 1, 2}, {2, 3, 4, 1, 3}});
+    advance(2s);
+    EXPECT_EQ(text("Win"), "40");
+    tapAndWait("level button");
+    EXPECT_EQ(text("level points"), "14.5");
 }
 
 } // namespace

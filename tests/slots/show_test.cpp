@@ -42,6 +42,7 @@ TEST_F(Show, EachJackpotIsPaidOnceAndStartsAgain) {
         EXPECT_TRUE(shown("coin"));
         advance(2s);
         EXPECT_EQ(text("won amount"), jackPot.start);
+        EXPECT_EQ(text("Win"), coinsText(jackPot.won.toInt()));
         EXPECT_TRUE(shown("jackpot win"));
         advance(8s);
         EXPECT_FALSE(shown("jackpot win"));
@@ -121,6 +122,14 @@ TEST_F(Show, ABigWinGetsItsMessageAndEndlessShowsLeaveNothingBehind) {
     snapshot("slots-jump");
     EXPECT_FALSE(shown("big win"));
     EXPECT_EQ(text("Win"), "2,000");
+    // A win of just the least that counts as big gets the message too, and three grapes (800) do not.
+    for (const auto& [window, big] :
+         {std::pair(Fruit::melonLine, true), {{{1, 2, 3}, {3, 3, 3}, {2, 4, 5}}, false}}) {
+        spinTo(window);
+        advance(1.2s);
+        EXPECT_EQ(shown("big win"), big) << text("Win").toStdString();
+        advance(2.4s);
+    }
 
     const auto objectsAfterARound = [this] {
         spinTo(Fruit::melonLine);
