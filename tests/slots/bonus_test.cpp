@@ -2,6 +2,8 @@
 
 #include "slots/bonus/session_timer.h"
 
+#include <set>
+
 namespace {
 
 class Bonus : public SlotTest {
@@ -163,8 +165,9 @@ TEST_F(Bonus, ARewardThatComesDueDuringTheSpinsMessageWaitsForIt) {
 }
 
 TEST_F(Bonus, OneChestPaysOnce) {
+    const Window scatters{{7, 1, 2, 3, 4}, {0, 2, 7, 4, 0}, {0, 1, 3, 4, 7}};
     openMachine("SlotTemple");
-    spinTo({{7, 1, 2, 3, 4}, {0, 2, 7, 4, 0}, {0, 1, 3, 4, 7}});
+    spinTo(scatters);
     advance(0.7s);
     tap("chest 0");
     EXPECT_EQ(wallet(), "1000.25");
@@ -182,6 +185,23 @@ TEST_F(Bonus, OneChestPaysOnce) {
     advance(1.5s);
     EXPECT_FALSE(shown("chests"));
     EXPECT_EQ(wallet(), QString::number(1000 + coins) + ".25");
+
+    // Each time the scatters come back, the chests are dealt afresh, anywhere from the least to the most.
+    SceneManager::instance().currentRoot()->setProperty("chestCoins", QVariantList{5, 7});
+    std::set<int> paid;
+    for (int deal = 0; deal < 16; ++deal) {
+        spinTo(scatters);
+        advanceUntil([this] { return shown("chests") && !shown("chest blocker"); }, 5s);
+        const double before = wallet().toDouble();
+        const QString chest = QString::number(deal % 3);
+        tap("chest " + chest);
+        advance(1.1s);
+        const int coins = text("chest coins " + chest).toInt();
+        paid.insert(coins);
+        EXPECT_DOUBLE_EQ(wallet().toDouble(), before + coins);
+        advanceUntil([this] { return !shown("chests"); }, 5s);
+    }
+    EXPECT_THAT(paid, ElementsAre(5, 6, 7));
 }
 
 TEST_F(Bonus, TimersCountDownAndEndOnce) {
