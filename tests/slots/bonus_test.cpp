@@ -46,6 +46,12 @@ TEST_F(Bonus, TheStreakSurvivesAlmostADayAwayAndNoMore) {
     EXPECT_EQ(wallet(), "10150");
     EXPECT_EQ(store().whole("nextreward"), 2);
 
+    // The day away counts from when the player left, not from when the visit began.
+    advance(2min);
+    visitAfter(2min + 23h + 59min);
+    EXPECT_EQ(today(), "Day 3");
+    tapAndWait("Collect");
+
     visitAfter(24h + 1min);
     EXPECT_FALSE(shown("daily reward"));
     EXPECT_EQ(store().whole("nextreward"), 0);
