@@ -227,6 +227,13 @@ TEST_F(Bonus, TimersCountDownAndEndOnce) {
         session.Update(time);
     EXPECT_THAT(rests, ElementsAre(2.5, 1.5, 0.5));
     EXPECT_EQ(ends, 1);
+
+    // A restart counts the whole time down again, and ends it once more.
+    session.Restart();
+    for (const double time : {161.2, 162.7})
+        session.Update(time);
+    EXPECT_THAT(rests, ElementsAre(2.5, 1.5, 0.5, 1.5, 0.5));
+    EXPECT_EQ(ends, 2);
 }
 
 } // namespace
