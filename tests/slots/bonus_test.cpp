@@ -2,6 +2,8 @@
 
 #include "slots/bonus/session_timer.h"
 
+#include <set>
+
 namespace {
 
 class Bonus : public SlotTest {
@@ -43,6 +45,12 @@ TEST_F(Bonus, TheStreakSurvivesAlmostADayAwayAndNoMore) {
     tapAndWait("Collect");
     EXPECT_EQ(wallet(), "10150");
     EXPECT_EQ(store().whole("nextreward"), 2);
+
+    // The day away counts from when the player left, not from when the visit began.
+    advance(2min);
+    visitAfter(2min + 23h + 59min);
+    EXPECT_EQ(today(), "Day 3");
+    tapAndWait("Collect");
 
     visitAfter(24h + 1min);
     EXPECT_FALSE(shown("daily reward"));
@@ -163,8 +171,9 @@ TEST_F(Bonus, ARewardThatComesDueDuringTheSpinsMessageWaitsForIt) {
 }
 
 TEST_F(Bonus, OneChestPaysOnce) {
+    const Window scatters{{7, 1, 2, 3, 4}, {0, 2, 7, 4, 0}, {0, 1, 3, 4, 7}};
     openMachine("SlotTemple");
-    spinTo({{7, 1, 2, 3, 4}, {0, 2, 7, 4, 0}, {0, 1, 3, 4, 7}});
+    spinTo(scatters);
     advance(0.7s);
     tap("chest 0");
     EXPECT_EQ(wallet(), "1000.25");
@@ -182,6 +191,23 @@ TEST_F(Bonus, OneChestPaysOnce) {
     advance(1.5s);
     EXPECT_FALSE(shown("chests"));
     EXPECT_EQ(wallet(), QString::number(1000 + coins) + ".25");
+
+    // Each time the scatters come back, the chests are dealt afresh, anywhere from the least to the most.
+    SceneManager::instance().currentRoot()->setProperty("chestCoins", QVariantList{5, 7});
+    std::set<int> paid;
+    for (int deal = 0; deal < 16; ++deal) {
+        spinTo(scatters);
+        advanceUntil([this] { return shown("chests") && !shown("chest blocker"); }, 5s);
+        const double before = wallet().toDouble();
+        const QString chest = QString::number(deal % 3);
+        tap("chest " + chest);
+        advance(1.1s);
+        const int coins = text("chest coins " + chest).toInt();
+        paid.insert(coins);
+        EXPECT_DOUBLE_EQ(wallet().toDouble(), before + coins);
+        advanceUntil([this] { return !shown("chests"); }, 5s);
+    }
+    EXPECT_THAT(paid, ElementsAre(5, 6, 7));
 }
 
 TEST_F(Bonus, TimersCountDownAndEndOnce) {
@@ -201,6 +227,13 @@ TEST_F(Bonus, TimersCountDownAndEndOnce) {
         session.Update(time);
     EXPECT_THAT(rests, ElementsAre(2.5, 1.5, 0.5));
     EXPECT_EQ(ends, 1);
+
+    // A restart counts the whole time down again, and ends it once more.
+    session.Restart();
+    for (const double time : {161.2, 162.7})
+        session.Update(time);
+    EXPECT_THAT(rests, ElementsAre(2.5, 1.5, 0.5, 1.5, 0.5));
+    EXPECT_EQ(ends, 2);
 }
 
 } // namespace
