@@ -100,7 +100,8 @@ bool Engine::eventFilter(QObject*, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_Back && key->key() != Qt::Key_Escape)
         return false;
-    if (event->type() == QEvent::KeyPress && !key->isAutoRepeat())
+    // While the stage holds its input back, the back key does nothing, as no other key does.
+    if (event->type() == QEvent::KeyPress && !key->isAutoRepeat() && stage_.takesInput())
         backKeyPressed.raise();
     // Left unaccepted, Android would close the app.
     event->accept();

@@ -11,7 +11,14 @@ struct MoneyControl {
     QString button;
     /// Where its request goes.
     QString path;
+    /// The pop-up that its first press leaves on screen, by its title; none when it closes its own.
+    QString leaves = {};
+    /// The field whose Return sends the same request, if there is one.
+    QString field = {};
 };
+
+/// How the burst is given.
+enum class Press { Taps, Space, Return, ReturnInField };
 
 struct Platform {
     const char* name;
@@ -20,8 +27,14 @@ struct Platform {
     QString viewError;
 };
 
-class Bursts : public LobbyTest,
-               public testing::WithParamInterface<std::tuple<MoneyControl, Platform, bool>> {
+struct Burst {
+    MoneyControl control;
+    Platform platform;
+    Press press;
+    bool slowServer;
+};
+
+class Bursts : public LobbyTest, public testing::WithParamInterface<Burst> {
 public:
     using LobbyTest::pickPicture;
     using LobbyTest::tap;
@@ -35,16 +48,21 @@ void reachTheWaysToPay(Bursts& app) {
     app.tapAndWait("Pay Now");
 }
 
+const QString waysToPay = "How would you like to pay ₹500?";
+const QString orderPath = "/api/Plan/Place_Order_Upi_Gateway";
+const QString qrPath = "/api/Plan/get_qr";
+const QString usdtPath = "/api/Plan/get_usdt_qr";
+
 const MoneyControl controls[] = {
     {"PayNow",
      [](Bursts& app) {
          app.tap("Add Cash");
          app.tap("plan 500");
      },
-     "Pay Now", "/api/Plan/Place_Order_Upi_Gateway"},
-    {"UpiApp", reachTheWaysToPay, "UPI App", "/api/Plan/Place_Order_Upi_Gateway"},
-    {"ScanQr", reachTheWaysToPay, "Scan QR", "/api/Plan/get_qr"},
-    {"Usdt", reachTheWaysToPay, "USDT", "/api/Plan/get_usdt_qr"},
+     "Pay Now", orderPath, waysToPay},
+    {"UpiApp", reachTheWaysToPay, "UPI App", orderPath},
+    {"ScanQr", reachTheWaysToPay, "Scan QR", qrPath, "Scan and pay ₹500"},
+    {"Usdt", reachTheWaysToPay, "USDT", usdtPath, "Deposit USDT"},
     {"ManualProof",
      [](Bursts& app) {
          reachTheWaysToPay(app);
@@ -52,7 +70,10 @@ const MoneyControl controls[] = {
          app.type("UTR", "402900000001");
          app.pickPicture("Payment screenshot");
      },
-     "Send Proof", "/api/Plan/addcash"},
+     "Send Proof",
+     "/api/Plan/addcash",
+     {},
+     "UTR"},
     {"UsdtProof",
      [](Bursts& app) {
          reachTheWaysToPay(app);
@@ -60,48 +81,101 @@ const MoneyControl controls[] = {
          app.type("reference", "0xfeed");
          app.pickPicture("Transfer screenshot");
      },
-     "Send Proof", "/api/Plan/addcash"},
+     "Send Proof",
+     "/api/Plan/addcash",
+     {},
+     "reference"},
     {"GetPayAddress",
      [](Bursts& app) {
          app.tap("Add Cash");
-         app.tap("Crypto Gateway");
+         app.tapAndWait("Crypto Gateway");
          app.type("amount", "1000");
      },
-     "Get Pay Address", "/api/Plan/Place_Order_NowPayment"},
+     "Get Pay Address", "/api/Plan/Place_Order_NowPayment", "Crypto gateway", "amount"},
     {"WithdrawOption", [](Bursts& app) { app.tapAndWait("Withdraw"); }, "500", "/api/Redeem/Withdraw"},
     {"WithdrawCustom",
      [](Bursts& app) {
          app.tapAndWait("Withdraw");
          app.type("custom amount", "500");
      },
-     "Withdraw Now", "/api/Redeem/Withdraw_custom"},
+     "Withdraw Now",
+     "/api/Redeem/Withdraw_custom",
+     {},
+     "custom amount"},
     {"Collect", [](Bursts& app) { app.tapAndWait("Bonus"); }, "Collect", "/api/User/collect_welcome_bonus"},
 };
 
-const Platform platforms[] = {{"Phone", true, {}}, {"Desktop", false, "ActivityNotFoundException"}};
+const Platform phone{"Phone", true, {}};
+const Platform desktop{"Desktop", false, "ActivityNotFoundException"};
 
-TEST_P(Bursts, ThreeTapsATenthOfASecondApartSendOneRequest) {
-    const auto& [control, platform, slowServer] = GetParam();
+/// Taps on a phone and on a desktop; keys on the desktop, on the focused button and in its field.
+std::vector<Burst> bursts() {
+    std::vector<Burst> all;
+    for (const MoneyControl& control : controls) {
+        for (const bool slowServer : {false, true}) {
+            all.push_back({control, phone, Press::Taps, slowServer});
+            all.push_back({control, desktop, Press::Taps, slowServer});
+            all.push_back({control, desktop, Press::Space, slowServer});
+            all.push_back({control, desktop, Press::Return, slowServer});
+            if (!control.field.isEmpty())
+                all.push_back({control, desktop, Press::ReturnInField, slowServer});
+        }
+    }
+    return all;
+}
+
+TEST_P(Bursts, ThreePressesATenthOfASecondApartSendOneRequestAndChooseNothingBeneath) {
+    const auto& [control, platform, press, slowServer] = GetParam();
     phone.handheld = platform.handheld;
     phone.intentError = platform.viewError;
     openLobby();
     control.reach(*this);
-    tapInABurst(control.button, slowServer ? control.path : QString());
+    const QString youPay = shown("You pay") ? text("You pay") : QString();
+    const QString heldPath = slowServer ? control.path : QString();
+    const auto countRequests = [this] {
+        std::map<QString, std::size_t> counts;
+        for (const QString& path : {orderPath, qrPath, usdtPath})
+            counts[path] = requests(path).size();
+        return counts;
+    };
+    const auto waysToPayBefore = countRequests();
+    const std::size_t before = requests(control.path).size();
+    switch (press) {
+    case Press::Taps: tapInABurst(control.button, heldPath); break;
+    case Press::Space:
+    case Press::Return:
+        // As the player's Tab would.
+        item(control.button).forceActiveFocus();
+        pressInABurst(press == Press::Space ? Qt::Key_Space : Qt::Key_Return, heldPath);
+        break;
+    case Press::ReturnInField:
+        tap(control.field);
+        pressInABurst(Qt::Key_Return, heldPath);
+        break;
+    }
     advance(1s);
-    // A burst on "Pay Now" only opens the ways to pay; none of them may be chosen by its later taps.
-    EXPECT_THAT(requests(control.path), SizeIs(control.button == "Pay Now" ? 0 : 1));
+
+    // A burst on "Pay Now" only opens the ways to pay; none of them may be chosen by its later presses.
+    EXPECT_THAT(requests(control.path), SizeIs(before + (control.button == "Pay Now" ? 0 : 1)));
+    auto waysToPayChosen = countRequests();
+    if (waysToPayChosen.contains(control.path) && control.button != "Pay Now")
+        waysToPayChosen[control.path] = waysToPayBefore.at(control.path);
+    EXPECT_EQ(waysToPayChosen, waysToPayBefore) << "a way to pay beneath was chosen";
+    EXPECT_EQ(scene(), "HomePage") << "a game's tile beneath was tapped";
+    EXPECT_EQ(shownPopUps(), control.leaves.isEmpty() ? QStringList() : QStringList{control.leaves});
+    if (!youPay.isEmpty())
+        EXPECT_EQ(text("You pay"), youPay) << "another plan beneath was chosen";
     // A step that fails skips the rest of it, such as a request's hold and the reset after it.
     EXPECT_FALSE(logged("Step failed"));
 }
 
-std::string caseName(const testing::TestParamInfo<Bursts::ParamType>& info) {
-    const auto& [control, platform, slowServer] = info.param;
-    return std::string(control.name) + platform.name + (slowServer ? "SlowServer" : "QuickServer");
+std::string caseName(const testing::TestParamInfo<Burst>& info) {
+    const auto& [control, platform, press, slowServer] = info.param;
+    static const char* const presses[] = {"Taps", "Space", "Return", "ReturnInField"};
+    return std::string(control.name) + platform.name + presses[static_cast<int>(press)] +
+           (slowServer ? "SlowServer" : "QuickServer");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMoneyControl, Bursts,
-                         testing::Combine(testing::ValuesIn(controls), testing::ValuesIn(platforms),
-                                          testing::Bool()),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(EveryMoneyControl, Bursts, testing::ValuesIn(bursts()), caseName);
 
 } // namespace

@@ -18,6 +18,8 @@ protected:
 
     void expectCreditedInTheLobby(const QString& wallet, const QString& amount) {
         server.clock.advance(sandbox::Cashier::approvalTime);
+        // The form of the proof has just closed.
+        advance(0.4s);
         tap("Purchases");
         EXPECT_THAT(rows("purchases"), ElementsAre(ElementsAre("1", _, _, "Success")));
         snapshot("cashier-purchases");
@@ -147,13 +149,13 @@ TEST_F(Deposit, AManualProofIsKeptWhenRefusedAndForgottenWhenAccepted) {
     type("UTR", "402900000001");
     const QString screenshot = pickPicture("Payment screenshot");
     reply(proofPath, R"({"code":406,"message":"Try again later"})");
-    tap("Send Proof");
+    tapAndWait("Send Proof");
     EXPECT_EQ(toast(), "Try again later");
     EXPECT_FALSE(shown("UTR"));
 
     tapAndWait("Pay Now");
     tapAndWait("Scan QR");
-    tap("Send Proof");
+    tapAndWait("Send Proof");
     EXPECT_EQ(toast(), "Your proof has been received");
     EXPECT_THAT(requests(proofPath), SizeIs(2));
     EXPECT_EQ(lastRequest(proofPath).field("utr"), "402900000001");
@@ -278,6 +280,7 @@ TEST_F(Deposit, TheUsdtPanelNeverReopensOnAnOldList) {
     tap("My Deposits");
     server.web.release(proofPath);
     settle();
+    advance(0.4s);
 
     tapAndWait("Pay Now");
     tapAndWait("USDT");
@@ -287,7 +290,7 @@ TEST_F(Deposit, TheUsdtPanelNeverReopensOnAnOldList) {
 
 TEST_F(Deposit, ByCryptoGatewayWithACodeThatScans) {
     tap("Add Cash");
-    tap("Crypto Gateway");
+    tapAndWait("Crypto Gateway");
     snapshot("cashier-crypto-entry");
     type("amount", "ten");
     expectToast("Get Pay Address", "Please enter a valid amount");
@@ -356,7 +359,7 @@ TEST_F(Deposit, ABurstOfTapsOnAGatewayAsksForOneOrder) {
     settle();
     advance(0.3s);
 
-    tap("Crypto Gateway");
+    tapAndWait("Crypto Gateway");
     type("amount", "1000");
     server.web.hold(cryptoPath);
     tap("Get Pay Address");
@@ -366,15 +369,15 @@ TEST_F(Deposit, ABurstOfTapsOnAGatewayAsksForOneOrder) {
     settle();
     tap("Get Pay Address");
     EXPECT_THAT(requests(cryptoPath), SizeIs(1)) << "the address stands until the amount is edited";
-    tap("close");
-    tap("Crypto Gateway");
+    tapAndWait("close");
+    tapAndWait("Crypto Gateway");
     tap("Get Pay Address");
     EXPECT_THAT(requests(cryptoPath), SizeIs(2)) << "or the gateway is shown again";
 }
 
 TEST_F(Deposit, TheCryptoGatewaysDollarValueLosesNoDigit) {
     tap("Add Cash");
-    tap("Crypto Gateway");
+    tapAndWait("Crypto Gateway");
     type("amount", "123456789");
     EXPECT_EQ(text("dollar value"), "1543209.8625");
     tap("Get Pay Address");
@@ -390,8 +393,8 @@ TEST_F(Deposit, WithoutARateNoFigureIsShownAndNothingIsOrdered) {
     choosePlan("100");
     tapAndWait("USDT");
     EXPECT_EQ(text("USDT amount"), "Please Pay --");
-    tap("close");
-    tap("Crypto Gateway");
+    tapAndWait("close");
+    tapAndWait("Crypto Gateway");
     type("amount", "1000");
     tap("Get Pay Address");
     EXPECT_EQ(text("dollar value"), "--");

@@ -1,12 +1,19 @@
 #include "tests/support/app_test.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/input.h"
 #include "foundation/ui/open_popup.h"
 #include "foundation/ui/pop_up_util.h"
 
 namespace {
 
 using PopUps = AppTest;
+
+/// Gives the turn the next number of `turns`.
+Task noteTurn(PopUpUtil::Place place, int& turns, int& turn) {
+    co_await PopUpUtil::turnOf(std::move(place));
+    turn = ++turns;
+}
 
 TEST_F(PopUps, GrowToTheSameSizeHoweverTheyAreInterrupted) {
     Node& root = openQml(
@@ -53,6 +60,124 @@ TEST_F(PopUps, AClosingPanelTakesNoTapsAndClosesOnce) {
     advance(0.4s);
     tap("button");
     EXPECT_EQ(onPanel, 2);
+}
+
+/// What starts a pop-up's motion, and how long it lasts.
+struct Motion {
+    const char* name;
+    std::function<void(Node& root, Node& panel)> start;
+    Seconds length;
+};
+
+TEST_F(PopUps, WhileAnyMovesNoTapOrKeyActsOnItOrBeneathIt) {
+    // The panel's field has the keyboard when it starts to close.
+    const auto openPanel = [this](Node&, Node& panel) {
+        PopUpUtil::ButtonClick(panel);
+        advance(0.4s);
+        tap("field");
+    };
+    const Motion motions[] = {
+        {"growing", [](Node&, Node& panel) { PopUpUtil::ButtonClick(panel); }, 0.3s},
+        {"shrinking",
+         [&](Node& root, Node& panel) {
+             openPanel(root, panel);
+             PopUpUtil::ButtonCancel(panel);
+         },
+         0.2s},
+        {"growing late by itself", [](Node& root, Node&) { root.find<OpenPopup>()->StartAnimation(); }, 0.4s},
+        {"closed by another",
+         [&](Node& root, Node& panel) {
+             openPanel(root, panel);
+             root.find<OpenPopup>()->ClosePanel(&panel);
+         },
+         0.2s},
+        {"closing an object",
+         [&](Node& root, Node& panel) {
+             openPanel(root, panel);
+             root.find<OpenPopup>()->OnCloseObject(&panel);
+         },
+         0.2s},
+        {"shown at once", [](Node& root, Node&) { root.findChild<Node*>("shaded")->setActive(true); }, 0.3s},
+        {"hidden at once",
+         [this](Node& root, Node&) {
+             root.findChild<Node*>("shaded")->setActive(true);
+             advance(0.4s);
+             root.findChild<Node*>("shaded")->setActive(false);
+         },
+         0.2s},
+    };
+    for (const Motion& motion : motions) {
+        SCOPED_TRACE(motion.name);
+        Node& root = openQml(R"(Node {
+            Button { objectName: "under"; x: 20; y: 20; text: "Under" }
+            Node { objectName: "self"; x: 900; y: 20; width: 100; height: 100; OpenPopup { penal: self } }
+            Node { id: self }
+            Node { objectName: "shaded"; active: false; x: 900; y: 500; width: 100; height: 100; ShownPopUp {} }
+            Node { objectName: "panel"; active: false; x: 300; y: 200; width: 600; height: 300
+                Input { objectName: "field"; width: 400 }
+            }
+        })");
+        int taps = 0;
+        item<Button>("under").onTap(&root, [&taps] { ++taps; });
+        int returns = 0;
+        QObject::connect(root.findChild<Input*>("field"), &Input::accepted, &root, [&returns] { ++returns; });
+        advance(0.5s);
+        item("under").forceActiveFocus();
+
+        motion.start(root, *root.findChild<Node*>("panel"));
+        advance(motion.length - 0.05s);
+        tap("under");
+        press(Qt::Key_Space);
+        press(Qt::Key_Return);
+        EXPECT_EQ(taps + returns, 0);
+
+        advance(0.1s);
+        tap("under");
+        EXPECT_EQ(taps, 1) << "once the pop-up is at rest";
+    }
+}
+
+TEST_F(PopUps, FocusLeavesAPanelAsItStartsToClose) {
+    Node& root = openQml(R"(Node {
+        Node { objectName: "panel"; active: false; anchors.fill: parent; Input { objectName: "field" } }
+    })");
+    Node& panel = *root.findChild<Node*>("panel");
+    int returns = 0;
+    QObject::connect(root.findChild<Input*>("field"), &Input::accepted, &root, [&returns] { ++returns; });
+    PopUpUtil::ButtonClick(panel);
+    advance(0.4s);
+    type("field", "500");
+    press(Qt::Key_Return);
+    EXPECT_EQ(returns, 1);
+
+    PopUpUtil::ButtonCancel(panel);
+    const QQuickItem* focused = panel.window()->activeFocusItem();
+    EXPECT_TRUE(!focused || !panel.isAncestorOf(focused));
+    advance(0.4s);
+    press(Qt::Key_Return);
+    EXPECT_EQ(returns, 1);
+}
+
+TEST_F(PopUps, APlaceOutsideTheLineWaitsForTheWholeLine) {
+    Node& root = openQml(R"(Node { Node { objectName: "shown"; active: false; ShownPopUp {} } })");
+    Component& owner = *root.find<ShownPopUp>();
+    int turns = 0;
+    int outside = 0;
+    owner.startStep(noteTurn({}, turns, outside));
+    step();
+    EXPECT_EQ(outside, 1) << "with nobody in the line and nothing shown";
+
+    root.findChild<Node*>("shown")->setActive(true);
+    outside = 0;
+    int inLine = 0;
+    owner.startStep(noteTurn({}, turns, outside));
+    owner.startStep(noteTurn(PopUpUtil::takePlace(), turns, inLine));
+    advance(0.5s);
+    EXPECT_EQ(turns, 1) << "nobody's turn while a pop-up is shown";
+    root.findChild<Node*>("shown")->setActive(false);
+    advance(0.5s);
+    EXPECT_EQ(inLine, 2);
+    EXPECT_EQ(outside, 3);
 }
 
 TEST_F(PopUps, ASelfAnimatingPanelGrowsLateAndTakesItsCoverAlong) {

@@ -11,11 +11,11 @@ TEST_F(SideScreens, NotificationsAreListedAndShowTheirPictures) {
     openLobby();
     tapAndWait("notifications");
     snapshot("lobby-notifications");
-    tap("notification 2");
+    tapAndWait("notification 2");
     EXPECT_THAT(requests("/uploads/images/banner_bonus.png"), SizeIs(1));
     EXPECT_TRUE(shown("pop-up picture"));
     snapshot("lobby-notification-picture");
-    tap("close");
+    tapAndWait("close");
     tapAndWait("close");
 
     reply(path, R"({"code":200,"notification":[{"msg":"<img src='x'>","added_date":"soon"},
@@ -41,7 +41,7 @@ TEST_F(SideScreens, AReplyForAClosedPopUpDisturbsNoOther) {
     tap("Collect");
     tapAndWait("close");
     tapAndWait("notifications");
-    tap("notification 2");
+    tapAndWait("notification 2");
     tapAndWait("close");
 
     tapAndWait("notifications");
@@ -79,6 +79,23 @@ TEST_F(SideScreens, ATicketCarriesItsOwnScreenshot) {
           R"({"tickets":[{"status":"7","category":"9","added_date":"2024-13-01 00:00:00"}]})");
     tap("Support");
     EXPECT_THAT(rows("tickets"), ElementsAre(ElementsAre("1", "", "Unknown", "Unknown", "Invalid Date")));
+}
+
+TEST_F(SideScreens, TheWelcomeBonusTappedTwiceOnASlowListAsksOnceAndOpensOnce) {
+    const QString listPath = "/api/User/welcome_bonus";
+    openLobby();
+    server.web.hold(listPath);
+    tap("Bonus");
+    advance(0.5s);
+    tap("Bonus");
+    server.web.release(listPath);
+    settle();
+    advance(0.4s);
+    EXPECT_THAT(requests(listPath), SizeIs(1));
+    EXPECT_EQ(shownPopUps(), QStringList{"Welcome bonus"});
+    tapAndWait("close");
+    advance(1s);
+    EXPECT_THAT(shownPopUps(), IsEmpty()) << "it must not open again by itself";
 }
 
 TEST_F(SideScreens, TheWelcomeBonusIsCollectedOnceADay) {

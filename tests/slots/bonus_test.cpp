@@ -206,6 +206,8 @@ TEST_F(Bonus, OneChestPaysOnce) {
         paid.insert(coins);
         EXPECT_DOUBLE_EQ(wallet().toDouble(), before + coins);
         advanceUntil([this] { return !shown("chests"); }, 5s);
+        // Their window is still fading away, and no tap acts meanwhile.
+        advance(0.5s);
     }
     EXPECT_THAT(paid, ElementsAre(5, 6, 7));
 }

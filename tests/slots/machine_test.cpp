@@ -168,6 +168,8 @@ TEST_F(Machine, ALongPressStartsASeriesAndAPressEndsItWithNoExtraSpin) {
     EXPECT_TRUE(controls().Auto());
 
     waitForReels();
+    // The win's message grows first, and no tap acts meanwhile.
+    advance(0.5s);
     tap("spin");
     advance(10s);
     EXPECT_EQ(spinsMade(), 1);

@@ -41,20 +41,40 @@ protected:
         const QQuickItem& target = item(button);
         render();
         const QPoint place = target.mapToScene(target.boundingRect().center()).toPoint();
-        if (!heldPath.isEmpty())
-            server.web.hold(heldPath);
-        for (int i = 0; i < 3; ++i) {
-            if (i > 0)
-                advance(0.1s);
-            tapAt(place);
-        }
-        if (!heldPath.isEmpty())
-            server.web.release(heldPath);
-        settle();
+        inABurst([&] { tapAt(place); }, heldPath);
+    }
+
+    /// Presses a key three times, 0.1 s apart, as `tapInABurst` taps.
+    void pressInABurst(Qt::Key key, const QString& heldPath = {}) {
+        inABurst([&] { press(key); }, heldPath);
     }
 
     void expectToast(const QString& button, const QString& message) {
         tap(button);
         EXPECT_EQ(toast(), message);
+    }
+
+    /// The titles of the pop-ups on screen.
+    QStringList shownPopUps() {
+        QStringList titles;
+        for (const Node* node : SceneManager::instance().currentRoot()->findAll<Node>()) {
+            if (node->isVisible() && node->metaObject()->indexOfSignal("closeTapped()") >= 0)
+                titles += node->property("title").toString();
+        }
+        return titles;
+    }
+
+private:
+    void inABurst(const std::function<void()>& once, const QString& heldPath) {
+        if (!heldPath.isEmpty())
+            server.web.hold(heldPath);
+        for (int i = 0; i < 3; ++i) {
+            if (i > 0)
+                advance(0.1s);
+            once();
+        }
+        if (!heldPath.isEmpty())
+            server.web.release(heldPath);
+        settle();
     }
 };

@@ -6,14 +6,25 @@
 /// for it.
 class OneAtATime {
 public:
-    using Turn = std::shared_ptr<void>;
+    /// Held for as long as the request is under way. An empty one is no turn.
+    class Turn {
+    public:
+        Turn() = default;
+        explicit operator bool() const { return token_ != nullptr; }
+        void reset() { token_.reset(); }
+
+    private:
+        friend class OneAtATime;
+        std::shared_ptr<bool> token_;
+    };
 
     /// Gives no turn while an earlier one is still held.
     [[nodiscard]] Turn take() {
+        Turn turn;
         if (!current_.expired())
-            return nullptr;
-        Turn turn = std::make_shared<bool>();
-        current_ = turn;
+            return turn;
+        turn.token_ = std::make_shared<bool>();
+        current_ = turn.token_;
         return turn;
     }
 
@@ -21,5 +32,5 @@ public:
     void reset() { current_.reset(); }
 
 private:
-    std::weak_ptr<void> current_;
+    std::weak_ptr<bool> current_;
 };

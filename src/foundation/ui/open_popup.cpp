@@ -2,14 +2,22 @@
 
 #include "engine/scene/stage.h"
 #include "engine/time/tween.h"
+#include "foundation/ui/pop_up_util.h"
 
 namespace {
 
 constexpr Seconds beat = 0.2s;
 
-Tween shrink(Node* panel) {
-    tween::killAll(panel);
-    return tween::scale(panel, 0, beat).ease(Ease::InBack);
+/// Shrinks `panel` to nothing, then runs `done`, which hides `leaving`. Input waits for it, as for any
+/// pop-up.
+void shrink(Node& panel, Node& leaving, QObject* owner, std::function<void()> done) {
+    tween::killAll(&panel);
+    tween::scale(&panel, 0, beat)
+        .ease(Ease::InBack)
+        .onComplete(owner, [done = std::move(done), motion = PopUpUtil::shrinking(leaving)]() mutable {
+            done();
+            motion.end();
+        });
 }
 
 } // namespace
@@ -17,19 +25,26 @@ Tween shrink(Node* panel) {
 void OpenPopup::StartAnimation() {
     tween::killAll(node());
     node()->setUniformScale(0);
-    tween::scale(node(), 1, beat).delay(beat).ease(Ease::OutBack);
+    tween::scale(node(), 1, beat)
+        .delay(beat)
+        .ease(Ease::OutBack)
+        .onComplete(this, [motion = PopUpUtil::growing()]() mutable { motion.end(); });
 }
 
 void OpenPopup::onDisable() {
     Log::info("Root:" + root().name());
     node()->setUniformScale(1);
-    shrink(node()).onComplete(this, [this] { (Penal ? *Penal : root()).setActive(false); });
+    Node& leaving = Penal ? *Penal : root();
+    shrink(*node(), leaving, this, [leaving = Ref(&leaving)] {
+        if (leaving)
+            leaving->setActive(false);
+    });
 }
 
 void OpenPopup::ClosePanel(Node* panelToClose) {
     if (!panelToClose || !panelToClose->isActive())
         return;
-    shrink(panelToClose).onComplete(this, [this, panel = Ref(panelToClose)] {
+    shrink(*panelToClose, *panelToClose, this, [this, panel = Ref(panelToClose)] {
         panel->setActive(false);
         startStep(after(beat, [panel] {
             Log::info("RES_Check + back " + panel->name());
@@ -44,7 +59,7 @@ void OpenPopup::OnCloseObject(Node* closing) {
         return;
     Log::info("Root:" + root().name());
     closing->setUniformScale(1);
-    shrink(closing).onComplete(this, [panel = Ref<Node>(closing)] {
+    shrink(*closing, *closing, this, [panel = Ref<Node>(closing)] {
         panel->setActive(false);
         panel->setUniformScale(1);
     });

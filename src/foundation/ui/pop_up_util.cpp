@@ -4,12 +4,14 @@
 #include "engine/time/tween.h"
 
 #include <QPointer>
+#include <QQuickWindow>
 
 #include <deque>
 
 namespace {
 
 constexpr auto restScaleProperty = "popUpRestScale";
+constexpr auto closingProperty = "popUpClosing";
 
 struct Shown {
     QPointer<Node> panel;
@@ -32,8 +34,8 @@ void unlist(const Node& panel) {
     openPanels().removeIf([&](const Shown& shown) { return shown.panel == &panel; });
 }
 
-std::deque<std::weak_ptr<void>>& line() {
-    static std::deque<std::weak_ptr<void>> places;
+std::deque<std::weak_ptr<bool>>& line() {
+    static std::deque<std::weak_ptr<bool>> places;
     while (!places.empty() && places.front().expired())
         places.pop_front();
     return places;
@@ -61,37 +63,71 @@ void endAnimation(Node& panel, QVector3D restScale) {
     panel.setProperty(restScaleProperty, {});
 }
 
+/// Holds input back for a while, as a pop-up that grows or shrinks would.
+void holdFor(Seconds span) {
+    const auto nothing = [](double) {};
+    tween::value(&Stage::instance(), 0, 1, span, nothing)
+        .onComplete(&Stage::instance(), [motion = PopUpUtil::growing()]() mutable { motion.end(); });
+}
+
 } // namespace
 
 void PopUpUtil::ButtonClick(Node& panel) {
     showBackdrop(true, "Found inactive GameObject True: ");
     const QVector3D restScale = beginAnimation(panel);
-    panel.setTakesTaps(true);
+    panel.setProperty(closingProperty, {});
     panel.setUniformScale(0);
     panel.setActive(true);
     unlist(panel);
     openPanels().append({&panel, true});
-    tween::scale(&panel, restScale, growTime).ease(Ease::OutBack).onComplete(&panel, [&panel, restScale] {
-        endAnimation(panel, restScale);
-    });
+    tween::scale(&panel, restScale, growTime)
+        .ease(Ease::OutBack)
+        .onComplete(&panel, [&panel, restScale, motion = growing()]() mutable {
+            endAnimation(panel, restScale);
+            motion.end();
+        });
 }
 
 void PopUpUtil::ButtonCancel(Node& panel) {
     // A late reply may close a panel that the player has left; by now the backdrop can be another's.
-    if (!panel.isActive() || !panel.takesTaps())
+    if (!panel.isActive() || panel.property(closingProperty).toBool())
         return;
-    // Another tap would close it again, and restart its shrink from a size that the ease first enlarges.
-    panel.setTakesTaps(false);
+    // Closing it again would restart its shrink from a size that the ease first enlarges.
+    panel.setProperty(closingProperty, true);
     unlist(panel);
     // The backdrop is shared, and stays while another panel is open.
     if (!isAnyOpen())
         showBackdrop(false, "Found inactive object False: ");
     const QVector3D restScale = beginAnimation(panel);
-    tween::scale(&panel, 0, shrinkTime).ease(Ease::InBack).onComplete(&panel, [&panel, restScale] {
-        panel.setActive(false);
-        panel.setTakesTaps(true);
-        endAnimation(panel, restScale);
-    });
+    tween::scale(&panel, 0, shrinkTime)
+        .ease(Ease::InBack)
+        .onComplete(&panel, [&panel, restScale, motion = shrinking(panel)]() mutable {
+            panel.setActive(false);
+            panel.setProperty(closingProperty, {});
+            endAnimation(panel, restScale);
+            motion.end();
+        });
+}
+
+void PopUpUtil::Motion::end() {
+    // A tween of no length ends on the next frame, and lets go of the hold as it goes.
+    if (hold_)
+        tween::value(&Stage::instance(), 0, 1, Seconds::zero(), [hold = std::exchange(hold_, {})](double) {});
+}
+
+PopUpUtil::Motion PopUpUtil::growing() {
+    return Motion(Stage::instance().holdInput());
+}
+
+PopUpUtil::Motion PopUpUtil::shrinking(Node& popUp) {
+    // Keys would otherwise still reach a field or a button on it until it is hidden.
+    if (const QQuickWindow* window = popUp.window()) {
+        QQuickItem* focused = window->activeFocusItem();
+        if (focused && (focused == &popUp || popUp.isAncestorOf(focused)))
+            focused->setFocus(false);
+    }
+    popUp.setFocus(false);
+    return growing();
 }
 
 void PopUpUtil::noteShown(Node& popUp) {
@@ -108,11 +144,25 @@ bool PopUpUtil::isAnyShown() {
 }
 
 PopUpUtil::Place PopUpUtil::takePlace() {
-    Place place = std::make_shared<bool>();
-    line().push_back(place);
+    Place place;
+    place.token_ = std::make_shared<bool>();
+    line().push_back(place.token_);
     return place;
 }
 
 Task PopUpUtil::turnOf(Place place) {
-    co_await waitUntil([&place] { return line().front().lock() == place && !isAnyShown(); });
+    co_await waitUntil([&place] {
+        const auto& places = line();
+        const bool first = places.empty() || places.front().lock() == place.token_;
+        return first && !isAnyShown();
+    });
+}
+
+void ShownPopUp::onEnable() {
+    PopUpUtil::noteShown(*node());
+    holdFor(PopUpUtil::growTime);
+}
+
+void ShownPopUp::onDisable() {
+    holdFor(PopUpUtil::shrinkTime);
 }

@@ -5,6 +5,10 @@
 #include "foundation/ui/pop_up_util.h"
 
 Task DailyRewards::showDays() {
+    // Each reply would open the pop-up once more, even after the player has closed it.
+    const auto turn = listing_.take();
+    if (!turn)
+        co_return;
     collection_.reset();
     bonus = co_await APIManager::Instance().Post<WelcomBonusRoot>(
         Configuration::APIUrl() + "User/welcome_bonus", signedInForm());

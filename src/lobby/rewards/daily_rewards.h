@@ -30,5 +30,6 @@ private:
     Task collectToday();
 
     WelcomBonusRoot bonus;
+    OneAtATime listing_;
     OneAtATime collection_;
 };

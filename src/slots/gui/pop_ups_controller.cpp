@@ -41,11 +41,13 @@ void PopUpsController::ShowWindow() {
     if (std::exchange(open, true))
         return;
     PopUpUtil::noteShown(*root_);
+    motion_ = PopUpUtil::growing();
     RefreshWindow();
     if (playOpen && SoundMaster::hasInstance())
         SoundMaster::Instance().SoundPlayOpenWindow(0);
 
     const Callback opened = [this] {
+        motion_.end();
         SetControlActivity(true);
         visible_ = true;
         OpenEvent.raise(this);
@@ -57,10 +59,12 @@ void PopUpsController::CloseWindow() {
     if (std::exchange(close, true))
         return;
     SetControlActivity(false);
+    motion_ = PopUpUtil::shrinking(*root_);
     if (playClose && SoundMaster::hasInstance())
         SoundMaster::Instance().SoundPlayCloseWindow(0);
 
     const Callback closed = [this] {
+        motion_.end();
         visible_ = false;
         CloseEvent.raise(this);
     };
