@@ -39,6 +39,25 @@ TEST_F(Gui, AMessageShowsOnlyTheAnswersGivenAndRunsOneOnce) {
     EXPECT_TRUE(logged("Prefab not found : shop"));
 }
 
+TEST_F(Gui, NoTapOrKeyReachesTheMachineWhileAWindowFadesInOrOut) {
+    openMachine("SlotFruits");
+    const auto window = GuiController::Instance().ShowMessageWithCloseButton("Hello", "there", [] {});
+    item("spin").forceActiveFocus();
+    advance(0.1s);
+    tap("spin");
+    press(Qt::Key_Space);
+    advance(0.5s);
+    window->CloseWindow();
+    advance(0.1s);
+    tap("spin");
+    press(Qt::Key_Return);
+    EXPECT_EQ(spinsMade(), 0);
+
+    advance(0.5s);
+    tap("spin");
+    EXPECT_EQ(spinsMade(), 1) << "once the window has gone";
+}
+
 TEST_F(Gui, BarsClampAndACarouselTurnsItsPages) {
     Node& root = openSlotQml(R"(Node {
         ProgressBarSlider { fillAmount: 0.35; full: [a, b, c, d] }
