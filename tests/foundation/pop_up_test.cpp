@@ -29,6 +29,7 @@ TEST_F(PopUps, GrowToTheSameSizeHoweverTheyAreInterrupted) {
     EXPECT_FALSE(shown("panel"));
     PopUpUtil::ButtonCancel(panel);
     PopUpUtil::ButtonClick(panel);
+    EXPECT_EQ(panel.uniformScale(), 0) << "it grows from nothing";
     advance(0.3s);
     EXPECT_TRUE(shown("Blackin") && shown("panel"));
     EXPECT_FLOAT_EQ(panel.uniformScale(), 0.8F);
