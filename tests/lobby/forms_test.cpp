@@ -72,13 +72,14 @@ TEST_F(Forms, TheMaskedAddressIsNeverSent) {
 TEST_F(Forms, ARefusedSaveChangesNothing) {
     open("profile");
     const Sprite before = headerPicture();
-    reply(savePath, R"({"code":406})");
+    reply(savePath, R"({"code":406,"message":"That name is not allowed"})");
     reply(savePath, R"({"code":406})");
     type("name", "Somebody Else");
-    tap("Save Profile");
+    expectToast("Save Profile", "That name is not allowed");
+    EXPECT_EQ(text("name"), "Asha Rao") << "the pop-up is still open, and shows what is saved";
     tap("Choose Avatar");
     tap("Avatar 5");
-    tap("Use Avatar");
+    expectToast("Use Avatar", "Your profile could not be saved. Please try again.");
 
     EXPECT_THAT(requests(savePath), SizeIs(2));
     EXPECT_EQ(Configuration::GetName(), "Asha Rao");
