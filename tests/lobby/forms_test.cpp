@@ -77,6 +77,7 @@ TEST_F(Forms, ARefusedSaveChangesNothing) {
     type("name", "Somebody Else");
     expectToast("Save Profile", "That name is not allowed");
     EXPECT_EQ(text("name"), "Asha Rao") << "the pop-up is still open, and shows what is saved";
+    snapshot("lobby-profile-save-refused");
     tap("Choose Avatar");
     tap("Avatar 5");
     expectToast("Use Avatar", "Your profile could not be saved. Please try again.");
