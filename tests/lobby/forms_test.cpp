@@ -91,6 +91,23 @@ TEST_F(Forms, ARefusedSaveChangesNothing) {
     EXPECT_TRUE(headerPicture() == before);
 }
 
+TEST_F(Forms, TwoSavesWhoseFirstIsRefusedShowTheNameThatWasSaved) {
+    open("profile");
+    reply(savePath, R"({"code":406})");
+    server.web.hold(savePath);
+    type("name", "Somebody Else");
+    tap("Save Profile");
+    advance(0.1s);
+    tap("Save Profile");
+    server.web.release(savePath);
+    settle();
+    EXPECT_EQ(user()["name"], "Somebody Else");
+    EXPECT_EQ(text("player name"), "Somebody Else");
+    advance(0.4s);
+    tapAndWait("profile");
+    EXPECT_EQ(text("name"), "Somebody Else");
+}
+
 TEST_F(Forms, AnAvatarShowsAtOnceAndComesBackAsADownload) {
     open("profile");
     tap("Choose Avatar");

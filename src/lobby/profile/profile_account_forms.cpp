@@ -60,6 +60,8 @@ Task Profile::SetProfileDetails(QString email, Identity before) {
 
     if (reply.code == ReplyCode::Ok) {
         EmailAddressInputField->setText(MaskEmail(email));
+        // An earlier save that failed meanwhile has put the name box back.
+        entername->setText(sentName);
         store().setText(Key::name, sentName);
         store().setText(Key::email, email);
         store().setText(Key::myEmail, MaskEmail(email));
