@@ -3,6 +3,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/picture.h"
 #include "foundation/scenes/scene_loader.h"
+#include "sandbox/accounts.h"
 
 namespace {
 
@@ -232,6 +233,69 @@ TEST_F(Login, ANewAccountNeverShowsTheBalanceOfTheOneBeforeIt) {
     tapAndWait("close");
     tapAndWait("Invite");
     EXPECT_EQ(text("referral code"), "");
+}
+
+TEST_F(Login, NoAccountShowsThePictureOfTheOneBeforeIt) {
+    // The lobby shows a player's picture in its header and in the profile pop-up. Each account has its own.
+    const auto shownPicture = [this] {
+        advance(0.4s);
+        if (shown("welcome"))
+            tapAndWait("close");
+        const QImage header = item<Picture>("header picture").sprite().toImage();
+        tapAndWait("profile");
+        EXPECT_TRUE(item<Picture>("profile picture").sprite().toImage() == header)
+            << "the profile pop-up shows the header's picture";
+        tapAndWait("close");
+        return header;
+    };
+    signIn();
+    sandbox::Row& bina = server.service<sandbox::Accounts>().create("Bina Das", "9123456780", "hunter 2");
+    launch();
+    waitForScene("HomePage");
+    const QImage asha = shownPicture();
+    ASSERT_FALSE(asha.isNull());
+
+    // Signed out, and in as another account whose picture is slow to come.
+    tapAndWait("settings");
+    tap("Log Out");
+    waitForScene("LoginRegister");
+    const QString binasPicture = "/data/post/" + bina["profile_pic"];
+    server.web.hold(binasPicture);
+    logIn(bina["mobile"], "hunter 2");
+    // The login gives up waiting for the picture after 20 s.
+    advance(20s);
+    waitForScene("HomePage");
+    EXPECT_TRUE(shownPicture() != asha) << "Asha's picture, while Bina's is slow";
+    server.web.release(binasPicture);
+    settle();
+    const QImage binas = shownPicture();
+    ASSERT_FALSE(binas.isNull());
+    EXPECT_TRUE(binas != asha);
+
+    // The next run shows the picture before the lobby has asked for it again.
+    server.web.hold("/api/user/setting");
+    launch();
+    waitForScene("HomePage");
+    EXPECT_TRUE(shownPicture() == binas) << "Bina's own picture, at the next start";
+
+    // Signed in elsewhere, the account's details stay stored, and a guest comes in whose lobby never heard
+    // back. The run after that fetches the guest's profile, and its picture, at start-up.
+    bina.set("token", "another device's");
+    launch();
+    waitForScene("LoginRegister");
+    server.web.hold("/api/User/profile");
+    tap("Play as Guest");
+    waitForScene("HomePage");
+    EXPECT_TRUE(shownPicture() != binas) << "Bina's picture, for the guest";
+    launch();
+    server.web.release("/api/User/profile");
+    waitForScene("HomePage");
+    EXPECT_TRUE(shownPicture() != binas) << "Bina's picture, for the guest at the next start";
+    server.web.release("/api/user/setting");
+    settle();
+    const QImage guests = shownPicture();
+    EXPECT_FALSE(guests.isNull());
+    EXPECT_TRUE(guests != binas && guests != asha);
 }
 
 TEST_F(Login, SignUpCarriesTheReferralCodeFromTheClipboard) {

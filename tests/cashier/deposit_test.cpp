@@ -1,5 +1,6 @@
 #include "tests/support/lobby_test.h"
 
+#include "engine/ui/picture.h"
 #include "sandbox/cashier.h"
 
 using testing::_;
@@ -39,7 +40,15 @@ TEST_F(Deposit, ByPlanThroughTheGateway) {
     tap("Add Cash");
     snapshot("cashier-plans");
     tap("plan 500");
+    // The middle of a chip's face as drawn, inside the ring that marks the chosen one.
+    const auto face = [this](const QString& chip) {
+        const QQuickItem& art = *item(chip).findChild<Picture*>();
+        const QRectF drawn = art.mapRectToScene(art.boundingRect());
+        return screenshot().copy(QRectF(drawn.center() - QPointF(50, 50), QSizeF(100, 100)).toRect());
+    };
+    const QImage unchosen = face("plan 2000");
     tap("plan 2000");
+    EXPECT_TRUE(face("plan 2000") == unchosen) << "the chosen chip is drawn as brightly as the others";
     EXPECT_EQ(text("plan 2000 badge"), "15%");
     EXPECT_FALSE(shown("plan 100 badge"));
     EXPECT_EQ(text("You pay"), "2000");

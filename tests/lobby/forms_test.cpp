@@ -72,13 +72,15 @@ TEST_F(Forms, TheMaskedAddressIsNeverSent) {
 TEST_F(Forms, ARefusedSaveChangesNothing) {
     open("profile");
     const Sprite before = headerPicture();
-    reply(savePath, R"({"code":406})");
+    reply(savePath, R"({"code":406,"message":"That name is not allowed"})");
     reply(savePath, R"({"code":406})");
     type("name", "Somebody Else");
-    tap("Save Profile");
+    expectToast("Save Profile", "That name is not allowed");
+    EXPECT_EQ(text("name"), "Asha Rao") << "the pop-up is still open, and shows what is saved";
+    snapshot("lobby-profile-save-refused");
     tap("Choose Avatar");
     tap("Avatar 5");
-    tap("Use Avatar");
+    expectToast("Use Avatar", "Your profile could not be saved. Please try again.");
 
     EXPECT_THAT(requests(savePath), SizeIs(2));
     EXPECT_EQ(Configuration::GetName(), "Asha Rao");
@@ -87,6 +89,23 @@ TEST_F(Forms, ARefusedSaveChangesNothing) {
     tap("refresh wallet");
     EXPECT_EQ(text("player name"), "Asha Rao");
     EXPECT_TRUE(headerPicture() == before);
+}
+
+TEST_F(Forms, TwoSavesWhoseFirstIsRefusedShowTheNameThatWasSaved) {
+    open("profile");
+    reply(savePath, R"({"code":406})");
+    server.web.hold(savePath);
+    type("name", "Somebody Else");
+    tap("Save Profile");
+    advance(0.1s);
+    tap("Save Profile");
+    server.web.release(savePath);
+    settle();
+    EXPECT_EQ(user()["name"], "Somebody Else");
+    EXPECT_EQ(text("player name"), "Somebody Else");
+    advance(0.4s);
+    tapAndWait("profile");
+    EXPECT_EQ(text("name"), "Somebody Else");
 }
 
 TEST_F(Forms, AnAvatarShowsAtOnceAndComesBackAsADownload) {

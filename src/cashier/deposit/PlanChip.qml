@@ -6,12 +6,10 @@ import Parlour.Cashier
 ChipUI {
     id: root
     property int index
-    readonly property bool chosen: art.color.r < 1
 
     width: 186
     height: 186
     uniformScale: pressed ? 0.95 : 1
-    face: art
     coinText: price
     percentage: bonus
     percentageobj: badge

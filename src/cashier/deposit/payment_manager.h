@@ -11,9 +11,10 @@
 class ChipUI : public Button {
     Q_OBJECT
     QML_ELEMENT
+    /// The plan picked last. Its ring marks it; a darker face would read as a disabled control.
+    OBSERVABLE(bool, chosen, setChosen, false)
 
 public:
-    SCENE_REF(Picture, face)
     SCENE_REF(Label, coinText)
     SCENE_REF(Label, percentage)
     /// The badge that holds `percentage`.
@@ -67,8 +68,6 @@ public:
     Q_INVOKABLE void SubmitManualPayment();
 
     static float CalculatePercentage(int coin, int price);
-    /// Reads "#RRGGBBAA"; anything else gives white.
-    static QColor HexToColor(const QString& hex);
 
 private:
     void onCreate() override;

@@ -45,6 +45,7 @@ Task Profile::SetProfileDetails(QString email, Identity before) {
     SpriteManager& pictures = SpriteManager::Instance();
     const QString sentName = Configuration::GetName();
     UpdateProfileOutputs reply;
+    bool answered = true;
     try {
         reply = co_await APIManager::Instance().Post<UpdateProfileOutputs>(
             Configuration::APIUrl() + "user/update_profile",
@@ -52,12 +53,15 @@ Task Profile::SetProfileDetails(QString email, Identity before) {
                 {{"email", email}, {"name", sentName}, {"profile_pic", pictures.base64forimgrofile}}));
     } catch (const Failure& failure) {
         reply.message = failure.what();
+        answered = false;
     }
     if (!signIn.isCurrent())
         co_return;
 
     if (reply.code == ReplyCode::Ok) {
         EmailAddressInputField->setText(MaskEmail(email));
+        // An earlier save that failed meanwhile has put the name box back.
+        entername->setText(sentName);
         store().setText(Key::name, sentName);
         store().setText(Key::email, email);
         store().setText(Key::myEmail, MaskEmail(email));
@@ -70,7 +74,11 @@ Task Profile::SetProfileDetails(QString email, Identity before) {
         store().setText(Key::profilePic, before.pictureName);
         pictures.profile_image = before.picture;
         pictures.base64forimgrofile = unsaved ? unsaved->base64 : QString();
-        CommonUtil::ShowToast("Your profile could not be saved. Please try again.");
+        entername->setText(before.name);
+        // A refusal may say why in the server's words; a failed request has none for the player.
+        CommonUtil::ShowToast(answered && !reply.message.isEmpty()
+                                  ? reply.message
+                                  : "Your profile could not be saved. Please try again.");
     }
     UpdateUI();
 }
