@@ -1,5 +1,6 @@
 #include "tests/support/lobby_test.h"
 
+#include "cashier/deposit/payment_manager.h"
 #include "engine/ui/picture.h"
 #include "sandbox/cashier.h"
 
@@ -65,6 +66,15 @@ TEST_F(Deposit, ByPlanThroughTheGateway) {
     EXPECT_THAT(lastRequest(gatewayPath).fieldNames(), ElementsAre("user_id", "token", "plan_id", "amount"));
     EXPECT_THAT(phone.viewedUrls, ElementsAre(Configuration::BaseUrl() + "pay/1"));
     expectCreditedInTheLobby("12300.00", "(+2300)");
+}
+
+TEST(PlanColours, ReadRedGreenBlueAndAlphaAndOtherwiseGiveWhite) {
+    for (const auto& [text, colour] : {std::pair<QString, QColor>("#5A5A5AFF", QColor(90, 90, 90)),
+                                       {"#FF000080", QColor(255, 0, 0, 128)},
+                                       {"#ff8800", Qt::white},
+                                       {"5A5A5AFF", Qt::white},
+                                       {"#5A5A5AFG", Qt::white}})
+        EXPECT_EQ(PaymentManager::HexToColor(text), colour) << text.toStdString();
 }
 
 TEST_F(Deposit, PlansAreSortedAndOddOnesAreHandled) {

@@ -7,6 +7,8 @@
 #include "foundation/ui/common_util.h"
 #include "foundation/ui/pop_up_util.h"
 
+#include <QRegularExpression>
+
 using NumberText::parseWhole;
 using NumberText::whole;
 
@@ -73,6 +75,12 @@ float PaymentManager::CalculatePercentage(int coin, int price) {
 void PaymentManager::changebuttonui(const ChipUI& btn) {
     for (const auto& [coin, chip] : spawned_objects)
         chip->setChosen(chip == &btn);
+}
+
+QColor PaymentManager::HexToColor(const QString& hex) {
+    static const QRegularExpression rgba(R"(\A#([[:xdigit:]]{6})([[:xdigit:]]{2})\z)");
+    const auto match = rgba.match(hex);
+    return match.hasMatch() ? QColor('#' + match.captured(2) + match.captured(1)) : QColor(Qt::white);
 }
 
 void PaymentManager::PlaceOrder(const QString& id, const QString& amount, const QString& coin) {

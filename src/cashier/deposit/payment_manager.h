@@ -68,6 +68,8 @@ public:
     Q_INVOKABLE void SubmitManualPayment();
 
     static float CalculatePercentage(int coin, int price);
+    /// Reads "#RRGGBBAA"; anything else gives white.
+    static QColor HexToColor(const QString& hex);
 
 private:
     void onCreate() override;
