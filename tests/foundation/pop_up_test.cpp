@@ -138,9 +138,11 @@ TEST_F(PopUps, WhileAnyMovesNoTapOrKeyActsOnItOrBeneathIt) {
     }
 }
 
-TEST_F(PopUps, FocusLeavesAPanelAsItStartsToClose) {
+TEST_F(PopUps, FocusLeavesAPanelAsItStartsToCloseAndStaysWhereItIsElse) {
     Node& root = openQml(R"(Node {
-        Node { objectName: "panel"; active: false; anchors.fill: parent; Input { objectName: "field" } }
+        Input { objectName: "elsewhere"; y: 600 }
+        Node { objectName: "panel"; active: false; width: 1280; height: 500; Input { objectName: "field" } }
+        Node { objectName: "other"; active: false; width: 1280; height: 500 }
     })");
     Node& panel = *root.findChild<Node*>("panel");
     int returns = 0;
@@ -157,6 +159,14 @@ TEST_F(PopUps, FocusLeavesAPanelAsItStartsToClose) {
     advance(0.4s);
     press(Qt::Key_Return);
     EXPECT_EQ(returns, 1);
+
+    // A pop-up that closes while the player types elsewhere leaves the keyboard there.
+    Node& other = *root.findChild<Node*>("other");
+    PopUpUtil::ButtonClick(other);
+    advance(0.4s);
+    type("elsewhere", "1");
+    PopUpUtil::ButtonCancel(other);
+    EXPECT_TRUE(item("elsewhere").isAncestorOf(panel.window()->activeFocusItem()));
 }
 
 TEST_F(PopUps, APlaceOutsideTheLineWaitsForTheWholeLine) {
