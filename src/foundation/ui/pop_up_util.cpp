@@ -126,7 +126,6 @@ PopUpUtil::Motion PopUpUtil::shrinking(Node& popUp) {
         if (focused && (focused == &popUp || popUp.isAncestorOf(focused)))
             focused->setFocus(false);
     }
-    popUp.setFocus(false);
     return growing();
 }
 
