@@ -107,6 +107,7 @@ TEST_F(Bonus, ARunThatEndsAsTheRewardIsCollectedKeepsEitherTheRewardOrTheNextDay
     };
     tap("Collect");
     onLogLine = nullptr;
+    EXPECT_EQ(DailyRewardController::Instance().RewardDay(), DailyRewardController::noReward);
     saved << settingsOnDisk();
     ASSERT_THAT(saved, Not(IsEmpty()));
 
@@ -141,6 +142,11 @@ TEST_F(Bonus, AResetForgetsTheWaitingRewardAndBeginsAgainAtDayOne) {
     EXPECT_EQ(today(), "Day 1");
     tapAndWait("Collect");
     EXPECT_EQ(store().whole("nextreward"), 1);
+
+    // A reset in the middle of a day forgets that day's timer too.
+    DailyRewardController::Instance().ResetData();
+    visitAfter(1min);
+    EXPECT_EQ(today(), "Day 1");
 }
 
 TEST_F(Bonus, TheRewardsRepeatWeekByWeek) {
