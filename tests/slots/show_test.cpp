@@ -135,6 +135,10 @@ TEST_F(Show, StrokesThatLieOnOneAnotherAreDrawnSixteenDeepAndTheTopOnesFirst) {
     component<LinesController>().Lines().back()->SetLineVisible(false);
     EXPECT_EQ(partsDrawn(243), 0);
     EXPECT_EQ(allPartsDrawn(), (15 + 36) * 16);
+    // Shown again after the others, the first line still lies beneath them.
+    component<LinesController>().Lines().front()->SetLineVisible(false);
+    component<LinesController>().Lines().front()->SetLineVisible(true);
+    EXPECT_EQ(partsDrawn(1), 0);
 
     tap("spin");
     EXPECT_EQ(allPartsDrawn(), 0);
