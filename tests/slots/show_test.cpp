@@ -142,6 +142,15 @@ TEST_F(Show, StrokesThatLieOnOneAnotherAreDrawnSixteenDeepAndTheTopOnesFirst) {
 
     tap("spin");
     EXPECT_EQ(allPartsDrawn(), 0);
+
+    // A line of dots that burns as it is chosen goes out with the rest when a spin starts.
+    openMachine("SlotFruits");
+    tap("Lines minus");
+    tap("Lines plus");
+    advance(0.4s);
+    EXPECT_THAT(drawnLines(), Not(IsEmpty()));
+    tap("spin");
+    EXPECT_THAT(drawnLines(), IsEmpty());
 }
 
 TEST_F(Show, ABigWinGetsItsMessageAndEndlessShowsLeaveNothingBehind) {
