@@ -1,5 +1,6 @@
 #include "tests/slots/slot_test.h"
 
+#include "slots/bonus/daily_reward.h"
 #include "slots/bonus/session_timer.h"
 
 #include <set>
@@ -18,6 +19,21 @@ protected:
     }
 
     QString today() { return item("today").findChild<Label*>("day")->text(); }
+
+    /// A long-played streak: the reward waiting is that of Day 10, past the window's last row.
+    void reachTheTenthDay() {
+        visitAfter(0min);
+        tapAndWait("Collect");
+        visitAfter(20h);
+        store().setWhole("nextreward", 9);
+        visitAfter(5h);
+        ASSERT_EQ(today(), "Day 10");
+    }
+
+    QByteArray settingsOnDisk() {
+        QFile settings(dataDir.filePath("settings.ini"));
+        return settings.open(QIODevice::ReadOnly) ? settings.readAll() : "unreadable";
+    }
 
     /// Lets the daily spin's message go by, then plays the spin to a window that wins nothing.
     void playTheDailySpin() {
@@ -80,13 +96,61 @@ TEST_F(Bonus, ARewardThatCameDueWaitsForCollectAcrossScenesAndRestarts) {
     EXPECT_EQ(today(), "Day 2");
 }
 
-TEST_F(Bonus, TheRewardsRepeatWeekByWeek) {
-    visitAfter(0min);
+TEST_F(Bonus, ARunThatEndsAsTheRewardIsCollectedKeepsEitherTheRewardOrTheNextDay) {
+    reachTheTenthDay();
+    // The file on disk at each line of the log while Collect is handled, and after: what a run that ended
+    // there would leave.
+    QList<QByteArray> saved;
+    onLogLine = [&](const QString&) {
+        if (const QByteArray now = settingsOnDisk(); saved.isEmpty() || saved.last() != now)
+            saved << now;
+    };
+    tap("Collect");
+    onLogLine = nullptr;
+    EXPECT_EQ(DailyRewardController::Instance().RewardDay(), DailyRewardController::noReward);
+    saved << settingsOnDisk();
+    ASSERT_THAT(saved, Not(IsEmpty()));
+
+    for (const QByteArray& state : saved) {
+        quitApp();
+        QFile settings(dataDir.filePath("settings.ini"));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write(state);
+        settings.close();
+        visitAfter(1min);
+        const bool waiting = state.contains("\nrewardday=");
+        SCOPED_TRACE(state.toStdString());
+        EXPECT_EQ(shown("daily reward"), waiting);
+        if (waiting)
+            EXPECT_EQ(today(), "Day 10");
+        EXPECT_EQ(store().whole("nextreward"), 10);
+    }
+    EXPECT_FALSE(saved.last().contains("\nrewardday="));
+    visitAfter(24h);
+    EXPECT_EQ(today(), "Day 11");
+}
+
+TEST_F(Bonus, AResetForgetsTheWaitingRewardAndBeginsAgainAtDayOne) {
+    reachTheTenthDay();
+    DailyRewardController& rewards = DailyRewardController::Instance();
+    rewards.ResetData();
+    EXPECT_EQ(rewards.RewardDay(), DailyRewardController::noReward);
+    EXPECT_FALSE(store().has("rewardday"));
+    EXPECT_EQ(store().whole("nextreward"), 0);
+
+    visitAfter(1min);
+    EXPECT_EQ(today(), "Day 1");
     tapAndWait("Collect");
-    visitAfter(20h);
-    store().setWhole("nextreward", 9);
-    visitAfter(5h);
-    EXPECT_EQ(today(), "Day 10");
+    EXPECT_EQ(store().whole("nextreward"), 1);
+
+    // A reset in the middle of a day forgets that day's timer too.
+    DailyRewardController::Instance().ResetData();
+    visitAfter(1min);
+    EXPECT_EQ(today(), "Day 1");
+}
+
+TEST_F(Bonus, TheRewardsRepeatWeekByWeek) {
+    reachTheTenthDay();
     tapAndWait("Collect");
     EXPECT_EQ(wallet(), "10200");
 }
@@ -149,6 +213,30 @@ TEST_F(Bonus, TheDailySpinsMessageWaitsForTheRewardWindow) {
     EXPECT_EQ(text("free spins"), "1");
     advance(2.5s);
     EXPECT_FALSE(shown("message"));
+
+    // A spin kept from the last visit is found as the scene starts, and a day that ended while the player
+    // was away in its first frame: the reward window still goes first. Collect was 4 s into the last visit,
+    // which lasted 7.6 s.
+    visitAfter(24h + 6s);
+    EXPECT_EQ(today(), "Day 2");
+    advance(3s);
+    EXPECT_FALSE(shown("message"));
+    tapAndWait("Collect");
+    advance(0.5s);
+    EXPECT_TRUE(shown("message"));
+}
+
+TEST_F(Bonus, ARewardWindowWithoutItsControllerHoldsBackNoOtherPopUp) {
+    launch();
+    store().setWhole("havedailyspin", 1);
+    const Node& root = openSlotQml(R"(Node {
+        id: root
+        property bool announced: false
+        DailyRewardGUIController {}
+        DailySpinController { onTimePassEvent: root.announced = true }
+    })");
+    advance(1s);
+    EXPECT_TRUE(root.property("announced").toBool());
 }
 
 TEST_F(Bonus, ARewardThatComesDueDuringTheSpinsMessageWaitsForIt) {

@@ -111,6 +111,48 @@ TEST_F(Show, APressDuringTheLoopingShowRestoresEveryTile) {
     }
 }
 
+TEST_F(Show, StrokesThatLieOnOneAnotherAreDrawnSixteenDeepAndTheTopOnesFirst) {
+    openMachine("SlotTemple");
+    const auto partsDrawn = [this](int number) {
+        const Ref<SlotLineRenderer> renderer =
+            component<LinesController>().Lines().at(number - 1)->find<SlotLineRenderer>();
+        return renderer ? std::ranges::count_if(renderer->findAll<Picture>(), &Picture::isVisible) : 0;
+    };
+    const auto allPartsDrawn = [&] {
+        std::ptrdiff_t parts = 0;
+        for (int number = 1; number <= 243; ++number)
+            parts += partsDrawn(number);
+        return parts;
+    };
+    spinTo(Window(3, std::vector<int>(5, 0)));
+    advanceUntil([&] { return partsDrawn(243) > 0; }, 10s);
+
+    // Each of the 15 joints lies under 81 lines and each of the 36 segments under 27, and the lines that come
+    // later in the list are drawn over the earlier ones.
+    EXPECT_EQ(allPartsDrawn(), (15 + 36) * 16);
+    EXPECT_EQ(partsDrawn(243), 9);
+    EXPECT_EQ(partsDrawn(1), 0);
+    component<LinesController>().Lines().back()->SetLineVisible(false);
+    EXPECT_EQ(partsDrawn(243), 0);
+    EXPECT_EQ(allPartsDrawn(), (15 + 36) * 16);
+    // Shown again after the others, the first line still lies beneath them.
+    component<LinesController>().Lines().front()->SetLineVisible(false);
+    component<LinesController>().Lines().front()->SetLineVisible(true);
+    EXPECT_EQ(partsDrawn(1), 0);
+
+    tap("spin");
+    EXPECT_EQ(allPartsDrawn(), 0);
+
+    // A line of dots that burns as it is chosen goes out with the rest when a spin starts.
+    openMachine("SlotFruits");
+    tap("Lines minus");
+    tap("Lines plus");
+    advance(0.4s);
+    EXPECT_THAT(drawnLines(), Not(IsEmpty()));
+    tap("spin");
+    EXPECT_THAT(drawnLines(), IsEmpty());
+}
+
 TEST_F(Show, ABigWinGetsItsMessageAndEndlessShowsLeaveNothingBehind) {
     openMachine("SlotFruits");
     spinTo({{1, 2, 3}, {6, 6, 6}, {2, 3, 5}});

@@ -45,13 +45,17 @@ void DailyRewardController::ApplyReward() {
     if (rewardDay_ == noReward)
         return;
     rewardDay_ = noReward;
+    // The next day's timer is in the store before the reward leaves it: a run that ended with neither there
+    // would start as a first run.
+    startNewTimer();
     store().remove(waitingRewardDayKey);
     store().flush();
-    startNewTimer();
 }
 
 void DailyRewardController::ResetData() {
     GlobalTimer::RemoveTimerPrefs(timerName);
+    rewardDay_ = noReward;
+    store().remove(waitingRewardDayKey);
     SetNextRewardDay(0);
 }
 
@@ -72,18 +76,21 @@ void DailyRewardController::IncNextRewardDay() {
     SetNextRewardDay(MathOrbel::saturated(qint64{nextRewardDay_} + 1));
 }
 
-Task DailyRewardGUIController::watch(PopUpUtil::Place place) {
+Task DailyRewardGUIController::watch() {
     co_await waitUntil(DailyRewardController::hasInstance);
+    // By then the controller has started, and found any day that ended while the player was away.
     co_await nextFrame();
     if (!showOnlyAtStart)
         connect(&DailyRewardController::Instance(), &DailyTimer::timePassEvent, this,
-                [this] { showIfWaiting(PopUpUtil::takePlace()); });
-    showIfWaiting(std::move(place));
+                [this] { showIfWaiting(); });
+    showIfWaiting();
 }
 
-void DailyRewardGUIController::showIfWaiting(PopUpUtil::Place place) {
+void DailyRewardGUIController::showIfWaiting() {
+    // Its place in the line, taken once there is something to show. A daily spin's message due at the same
+    // start takes its place after it (DailySpinController::announce decides that order).
     if (DailyRewardController::Instance().RewardDay() >= 0)
-        startSequence(show(std::move(place)));
+        startSequence(show(PopUpUtil::takePlace()));
 }
 
 Task DailyRewardGUIController::show(PopUpUtil::Place place) {

@@ -53,12 +53,12 @@ class DailyRewardGUIController : public Component {
     SCENE_VALUE(bool, showOnlyAtStart, true)
 
 private:
-    // Its place among the pop-ups that open by themselves is taken before it looks, so that one due at the
-    // same start waits for it.
-    void onStart() override { startSequence(watch(PopUpUtil::takePlace())); }
+    void onStart() override { startSequence(watch()); }
 
-    Task watch(PopUpUtil::Place place);
-    void showIfWaiting(PopUpUtil::Place place);
+    /// Holds no place among the pop-ups that open by themselves while it waits: a scene may have no reward
+    /// controller.
+    Task watch();
+    void showIfWaiting();
     Task show(PopUpUtil::Place place);
 };
 

@@ -45,6 +45,12 @@ void DailySpinController::timePassed() {
 }
 
 Task DailySpinController::announce() {
+    // The order of the two is decided here: when the spin and a daily reward are both due as a scene starts,
+    // the reward window goes first, and the message once it has closed. Both are found in the scene's first
+    // frame; the reward window takes its place in the line in the second (DailyRewardGUIController::watch),
+    // and the message two frames after the spin was found.
+    co_await nextFrame();
+    co_await nextFrame();
     co_await PopUpUtil::turnOf(PopUpUtil::takePlace());
     Q_EMIT timePassEvent();
 }

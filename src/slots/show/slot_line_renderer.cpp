@@ -15,6 +15,40 @@ constexpr double sparkSize = 64;
 constexpr double secondLineWidth = 0.1 * sceneUnit;
 constexpr double secondLineOpacity = 0.3;
 
+/// How many copies of one part of a stroke, lying exactly on one another, are drawn: the top ones. All lines
+/// of a 243-line win show each stroke 27 times over, and drawing every copy took half of the frame. Beneath
+/// 16 copies of itself a part shows only in the faint edge of its rim: 0.2 % of that win's pixels change.
+constexpr std::size_t mostCopiesDrawn = 16;
+
+struct StrokeCopy {
+    Ref<Picture> part;
+    qsizetype order;
+};
+
+/// The shown parts of strokes, by where they lie and what they show, the lowest first.
+QHash<QString, std::vector<StrokeCopy>>& shownStrokes() {
+    static QHash<QString, std::vector<StrokeCopy>> copies;
+    return copies;
+}
+
+/// Where a part lies among the lines beside `lines`, and what it shows but for its tint.
+QString placeOf(const Picture& part, const QQuickItem* lines) {
+    constexpr double steps = 4;
+    QString place = QString::number(reinterpret_cast<quintptr>(lines)) + ' ' + part.sprite().key() + ' ' +
+                    QString::number(part.opacity());
+    for (const QPointF& corner : {part.boundingRect().topLeft(), part.boundingRect().bottomRight()}) {
+        const QPointF there = part.mapToItem(lines, corner);
+        place += QStringLiteral(" %1,%2").arg(qRound(there.x() * steps)).arg(qRound(there.y() * steps));
+    }
+    return place;
+}
+
+void drawTopCopies(std::vector<StrokeCopy>& copies) {
+    std::erase_if(copies, [](const StrokeCopy& copy) { return !copy.part; });
+    for (std::size_t i = 0; i < copies.size(); ++i)
+        copies[i].part->setActive(i + mostCopiesDrawn >= copies.size());
+}
+
 struct StrokeTextures {
     Sprite segment;
     Sprite joint;
@@ -56,8 +90,17 @@ QList<QPointF> LineCreator::pathThrough(QList<QPointF> centres) {
     return handlesPositions = centres;
 }
 
+SlotLineRenderer::~SlotLineRenderer() {
+    if (shown_)
+        showStrokes(false);
+}
+
 void SlotLineRenderer::Create(const QList<QPointF>& centres, const QColor& lineInfoColor) {
     static SortingStep step;
+    if (QQuickItem* line = parentItem(); line && line->parentItem()) {
+        lines_ = line->parentItem();
+        order_ = lines_->childItems().indexOf(line);
+    }
     auto* lineCreator = findChild<LineCreator*>();
     path_ = lineCreator ? lineCreator->pathThrough(centres) : centres;
     tint_ = !useBehColor ? Qt::white : lineCreator ? lineCreator->GetLineColor(lineInfoColor) : lineInfoColor;
@@ -72,8 +115,30 @@ void SlotLineRenderer::SetLineVisible(bool visible) {
     // Kept once made: a win show hides and shows hundreds of lines at every pass.
     if (visible && rend.empty())
         createParts();
-    for (const Ref<Picture>& part : rend)
-        part->setActive(visible);
+    for (std::size_t i = 0; i < rend.size(); ++i) {
+        if (std::ranges::find(strokeParts_, i) == strokeParts_.end())
+            rend[i]->setActive(visible);
+    }
+    showStrokes(visible);
+}
+
+void SlotLineRenderer::showStrokes(bool shown) {
+    for (qsizetype i = 0; const std::size_t index : strokeParts_) {
+        const Ref<Picture>& part = rend[index];
+        if (strokePlaces_.size() <= i)
+            strokePlaces_ << placeOf(*part, lines_);
+        const QString& place = strokePlaces_[i++];
+        std::vector<StrokeCopy>& copies = shownStrokes()[place];
+        if (shown) {
+            copies.insert(std::ranges::upper_bound(copies, order_, {}, &StrokeCopy::order), {part, order_});
+        } else {
+            std::erase_if(copies, [&part](const StrokeCopy& copy) { return copy.part == part; });
+            part->setActive(false);
+        }
+        drawTopCopies(copies);
+        if (copies.empty())
+            shownStrokes().remove(place);
+    }
 }
 
 void SlotLineRenderer::LineFlashing(bool flashing) {
@@ -131,6 +196,7 @@ Picture& SlotLineRenderer::addPart(const Sprite& sprite, QPointF centre, QSizeF 
 
 void SlotLineRenderer::addStroke(const Sprite& segment, const Sprite& joint, double thickness,
                                  double opacity) {
+    const std::size_t first = rend.size();
     for (const QPointF& point : path_)
         addPart(joint, point, {thickness, thickness}).setOpacity(opacity);
     for (qsizetype i = 1; i < path_.size(); ++i) {
@@ -141,6 +207,8 @@ void SlotLineRenderer::addStroke(const Sprite& segment, const Sprite& joint, dou
         part.setAngle(MathOrbel::GetFullAngleOX(stretch.p2() - stretch.p1()));
         part.setOpacity(opacity);
     }
+    for (std::size_t i = first; i < rend.size(); ++i)
+        strokeParts_.push_back(i);
 }
 
 double SlotLineRenderer::pathLength() const {

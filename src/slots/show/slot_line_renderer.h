@@ -33,6 +33,8 @@ class SlotLineRenderer : public Node {
     SCENE_VALUE(QString, sparkSprite, {})
 
 public:
+    ~SlotLineRenderer() override;
+
     void Create(const QList<QPointF>& centres, const QColor& lineInfoColor);
     void LineFlashing(bool flashing);
     /// Ends the present burn and runs its callback. With `burn`, a new one begins after `delay` seconds.
@@ -53,7 +55,16 @@ protected:
     RefList<Picture> rend;
 
 private:
+    void showStrokes(bool shown);
+
     QList<QPointF> path_;
+    /// The parts of `rend` that `addStroke` made, and where each lies once it has been shown.
+    std::vector<std::size_t> strokeParts_;
+    QStringList strokePlaces_;
+    /// What holds the line and those beside it, and the line's place among them: a later one is drawn over
+    /// an earlier one.
+    Ref<QQuickItem> lines_;
+    qsizetype order_ = 0;
     QColor tint_;
     Ref<Picture> spark_;
     qint64 flashTween_ = -1;
