@@ -140,6 +140,8 @@ TEST_F(Show, StrokesThatLieOnOneAnotherAreDrawnSixteenDeepAndTheTopOnesFirst) {
     component<LinesController>().Lines().front()->SetLineVisible(true);
     EXPECT_EQ(partsDrawn(1), 0);
 
+    // The big win's message grows first, and no tap acts meanwhile.
+    advance(0.5s);
     tap("spin");
     EXPECT_EQ(allPartsDrawn(), 0);
 
