@@ -46,6 +46,9 @@ TEST_F(Gui, NoTapOrKeyReachesTheMachineWhileAWindowFadesInOrOut) {
     advance(0.1s);
     tap("spin");
     press(Qt::Key_Space);
+    press(Qt::Key_Escape);
+    step();
+    EXPECT_EQ(scene(), "SlotFruits") << "the back key";
     advance(0.5s);
     window->CloseWindow();
     advance(0.1s);
