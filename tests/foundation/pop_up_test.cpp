@@ -193,7 +193,7 @@ TEST_F(PopUps, APlaceOutsideTheLineWaitsForTheWholeLine) {
 
 TEST_F(PopUps, ASelfAnimatingPanelGrowsLateAndTakesItsCoverAlong) {
     Node& root = openQml(
-        R"(Node { Node { id: cover; objectName: "cover"; Node { objectName: "panel"; OpenPopup { penal: cover } } } })");
+        R"(Node { Node { id: cover; objectName: "cover"; Node { objectName: "panel"; OpenPopup { penal: cover } } Node { objectName: "inner" } } })");
     Node& panel = item<Node>("panel");
     advance(0.15s);
     EXPECT_EQ(panel.uniformScale(), 0);
@@ -205,6 +205,16 @@ TEST_F(PopUps, ASelfAnimatingPanelGrowsLateAndTakesItsCoverAlong) {
     EXPECT_TRUE(shown("cover") && !shown("panel"));
     advance(0.25s);
     EXPECT_FALSE(shown("cover"));
+
+    // Closing an object shrinks it away and gives it back its size for the next time.
+    Node& cover = *root.findChild<Node*>("cover");
+    cover.setActive(true);
+    advance(0.5s);
+    Node& inner = *root.findChild<Node*>("inner");
+    root.find<OpenPopup>()->OnCloseObject(&inner);
+    advance(0.25s);
+    EXPECT_FALSE(inner.isActive());
+    EXPECT_EQ(inner.uniformScale(), 1);
 }
 
 } // namespace
