@@ -169,6 +169,37 @@ TEST_F(PopUps, FocusLeavesAPanelAsItStartsToCloseAndStaysWhereItIsElse) {
     EXPECT_TRUE(item("elsewhere").isAncestorOf(panel.window()->activeFocusItem()));
 }
 
+TEST_F(PopUps, NoKeyReachesThePageBeneathAnOpenPopUp) {
+    Node& root = openQml(R"(Node {
+        Button { objectName: "under"; x: 20; y: 20; text: "Under" }
+        Node { objectName: "panel"; active: false; x: 300; y: 200; width: 600; height: 300
+            Button { objectName: "on it"; text: "On it" }
+        }
+    })");
+    int under = 0;
+    int onIt = 0;
+    item<Button>("under").onTap(&root, [&under] { ++under; });
+    PopUpUtil::ButtonClick(*root.findChild<Node*>("panel"));
+    advance(0.4s);
+    item<Button>("on it").onTap(&root, [&onIt] { ++onIt; });
+    // As Tab can take the keyboard there.
+    item("under").forceActiveFocus();
+    press(Qt::Key_Space);
+    press(Qt::Key_Return);
+    EXPECT_EQ(under, 0);
+    press(Qt::Key_Tab);
+    EXPECT_FALSE(item("under").hasActiveFocus()) << "Tab is the way back to the pop-up";
+    item("on it").forceActiveFocus();
+    press(Qt::Key_Space);
+    EXPECT_EQ(onIt, 1);
+
+    PopUpUtil::ButtonCancel(*root.findChild<Node*>("panel"));
+    advance(0.4s);
+    item("under").forceActiveFocus();
+    press(Qt::Key_Space);
+    EXPECT_EQ(under, 1) << "once it has gone";
+}
+
 TEST_F(PopUps, APlaceOutsideTheLineWaitsForTheWholeLine) {
     Node& root = openQml(R"(Node { Node { objectName: "shown"; active: false; ShownPopUp {} } })");
     Component& owner = *root.find<ShownPopUp>();

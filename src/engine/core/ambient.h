@@ -12,6 +12,7 @@ public:
             qFatal("%s: there is no instance", Q_FUNC_INFO);
         return static_cast<T&>(*current_);
     }
+    static bool hasInstance() { return current_ != nullptr; }
 
     Ambient(const Ambient&) = delete;
     Ambient& operator=(const Ambient&) = delete;

@@ -31,6 +31,8 @@ QPointF flipped(QPointF point) {
     return {point.x(), -point.y()};
 }
 
+} // namespace
+
 bool isKeyInput(const QEvent& event) {
     switch (event.type()) {
     case QEvent::KeyPress:
@@ -40,8 +42,6 @@ bool isKeyInput(const QEvent& event) {
     default: return false;
     }
 }
-
-} // namespace
 
 void Node::setActive(bool active) {
     if (std::exchange(active_, active) == active)

@@ -115,6 +115,9 @@ private:
     std::array<QMetaObject::Connection, 2> parentSizeWatch_;
 };
 
+/// Whether an event is a key, or text from an input method.
+bool isKeyInput(const QEvent& event);
+
 class Node::InputHold {
 public:
     explicit InputHold(Node& node) : node_(&node) { node.countInputHold(1); }

@@ -3,6 +3,8 @@
 #include "engine/scene/stage.h"
 #include "engine/time/tween.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QQuickWindow>
 
@@ -25,6 +27,44 @@ QList<Shown>& openPanels() {
     panels.removeIf([](const Shown& shown) { return !shown.panel || !shown.panel->isVisible(); });
     return panels;
 }
+
+/// Tab goes on through the page beneath a pop-up: it is the keyboard's way back to the pop-up's own controls.
+bool isTab(const QEvent& event) {
+    const bool key = event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease;
+    const int code = key ? static_cast<const QKeyEvent&>(event).key() : 0;
+    return code == Qt::Key_Tab || code == Qt::Key_Backtab;
+}
+
+/// Drops a key meant for the page beneath a pop-up: Tab can take the focus there, and Space or Return would
+/// then act under the pop-up.
+class KeysBeneath : public QObject {
+public:
+    static void watch() {
+        static QPointer<KeysBeneath> gate;
+        if (!gate)
+            QCoreApplication::instance()->installEventFilter(
+                gate = new KeysBeneath(QCoreApplication::instance()));
+    }
+
+private:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!isKeyInput(*event) || isTab(*event) || !watched->isQuickItemType() || !Stage::hasInstance())
+            return false;
+        const auto* item = static_cast<const QQuickItem*>(watched);
+        const QList<Shown>& shown = openPanels();
+        if (shown.isEmpty() || !Stage::instance().isAncestorOf(item))
+            return false;
+        const bool onAPopUp = std::ranges::any_of(shown, [item](const Shown& each) {
+            return each.panel == item || each.panel->isAncestorOf(item);
+        });
+        if (onAPopUp)
+            return false;
+        event->accept();
+        return true;
+    }
+};
 
 bool isListed(const Node& panel) {
     return std::ranges::any_of(openPanels(), [&](const Shown& shown) { return shown.panel == &panel; });
@@ -80,6 +120,7 @@ void PopUpUtil::ButtonClick(Node& panel) {
     panel.setActive(true);
     unlist(panel);
     openPanels().append({&panel, true});
+    KeysBeneath::watch();
     tween::scale(&panel, restScale, growTime)
         .ease(Ease::OutBack)
         .onComplete(&panel, [&panel, restScale, motion = growing()]() mutable {
@@ -132,6 +173,7 @@ PopUpUtil::Motion PopUpUtil::shrinking(Node& popUp) {
 void PopUpUtil::noteShown(Node& popUp) {
     if (!isListed(popUp))
         openPanels().append({&popUp, false});
+    KeysBeneath::watch();
 }
 
 bool PopUpUtil::isAnyOpen() {
