@@ -100,8 +100,8 @@ bool Engine::eventFilter(QObject*, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_Back && key->key() != Qt::Key_Escape)
         return false;
-    // While the stage holds its input back, the back key does nothing, as no other key does.
-    if (event->type() == QEvent::KeyPress && !key->isAutoRepeat() && stage_.takesInput())
+    // While the screen changes, the input gate keeps every key from the window, this one too.
+    if (event->type() == QEvent::KeyPress && !key->isAutoRepeat())
         backKeyPressed.raise();
     // Left unaccepted, Android would close the app.
     event->accept();

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/core/event.h"
 #include "engine/device/device.h"
+#include "engine/scene/input_gate.h"
 #include "engine/net/http_client.h"
 #include "engine/net/socket_io.h"
 #include "engine/scene/scene_manager.h"
@@ -63,6 +64,7 @@ private:
     World world_;
     QQmlEngine qml_;
     QQuickWindow window_;
+    InputGate gate_{window_, clock_};
     std::unique_ptr<Device> device_;
     Stage stage_{window_};
     SceneManager scenes_;

@@ -113,7 +113,7 @@ TEST_F(PopUps, WhileAnyMovesNoTapOrKeyActsOnItOrBeneathIt) {
             Button { objectName: "under"; x: 20; y: 20; text: "Under" }
             Node { objectName: "self"; x: 900; y: 20; width: 100; height: 100; OpenPopup { penal: self } }
             Node { id: self }
-            Node { objectName: "shaded"; active: false; x: 900; y: 500; width: 100; height: 100; ShownPopUp {} }
+            Node { objectName: "shaded"; active: false; x: 900; y: 500; width: 100; height: 100; ScreenChange { popUp: true } }
             Node { objectName: "panel"; active: false; x: 300; y: 200; width: 600; height: 300
                 Input { objectName: "field"; width: 400 }
             }
@@ -201,8 +201,8 @@ TEST_F(PopUps, NoKeyReachesThePageBeneathAnOpenPopUp) {
 }
 
 TEST_F(PopUps, APlaceOutsideTheLineWaitsForTheWholeLine) {
-    Node& root = openQml(R"(Node { Node { objectName: "shown"; active: false; ShownPopUp {} } })");
-    Component& owner = *root.find<ShownPopUp>();
+    Node& root = openQml(R"(Node { Node { objectName: "shown"; active: false; ScreenChange { popUp: true } } })");
+    Component& owner = *root.find<ScreenChange>();
     int turns = 0;
     int outside = 0;
     owner.startStep(noteTurn({}, turns, outside));

@@ -3,6 +3,7 @@
 #include "app/scene_list.h"
 #include "engine/core/random.h"
 #include "engine/pictures/sprite.h"
+#include "engine/scene/input_gate.h"
 #include "engine/ui/button.h"
 #include "engine/ui/row_list.h"
 #include "foundation/config/configuration.h"
@@ -202,12 +203,31 @@ void AppDriver::waitForScene(const QString& name) {
     step();
 }
 
+void AppDriver::tap(const QString& name) {
+    waitForInput();
+    tapAt(centreOf(item(name)));
+}
+
 void AppDriver::tap(const QQuickItem& target) {
-    render();
-    tapAt(target.mapToScene(target.boundingRect().center()).toPoint());
+    const QPointer<const QQuickItem> guard(&target);
+    waitForInput();
+    if (!guard)
+        throw Failure("What was to be tapped went while the screen came to rest");
+    tapAt(centreOf(target));
+}
+
+void AppDriver::waitForInput() {
+    constexpr Seconds limit = 2s;
+    for (Seconds waited{}; render(), !InputGate::instance().takesInput(); waited += frameTime) {
+        if (waited > limit)
+            throw Failure("Input is still held in scene " + scene());
+        step();
+    }
 }
 
 void AppDriver::tapAt(QPoint windowPoint) {
+    // The player taps what the screen shows.
+    render();
     // Off the window there is nothing to tap, and QTest would take the origin for "the middle".
     if (QRect(1, 1, window().width() - 1, window().height() - 1).contains(windowPoint))
         QTest::mouseClick(&window(), Qt::LeftButton, {}, windowPoint);
@@ -224,6 +244,7 @@ void AppDriver::type(const QString& name, const QString& text) {
 }
 
 void AppDriver::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    render();
     QTest::keyClick(&window(), key, modifiers);
     settle();
 }

@@ -51,10 +51,18 @@ public:
 
     // Playing
 
-    /// Presses and releases the middle of an object, whatever lies over it, then settles.
-    void tap(const QString& name) { tap(item(name)); }
+    /// Presses and releases the middle of an object, whatever lies over it, then settles. As a player does,
+    /// it first waits for the screen to come to rest, and for the input that a change of screen held back.
+    void tap(const QString& name);
     void tap(const QQuickItem& target);
+    /// Taps at once, as the later taps of a burst do, held or not.
+    void tapAtOnce(const QString& name) { tapAt(centreOf(item(name))); }
     void tapAt(QPoint windowPoint);
+    /// Steps frames, drawing each, until the screen takes input again.
+    void waitForInput();
+    static QPoint centreOf(const QQuickItem& item) {
+        return item.mapToScene(item.boundingRect().center()).toPoint();
+    }
     /// Taps a field and types over what it holds.
     void type(const QString& name, const QString& text);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -38,16 +38,18 @@ public:
     void routeVolumeKeysToMusic() override { phone_.volumeKeysOnMusic = true; }
     QString clipboardText() const override { return phone_.clipboard; }
     void setClipboardText(const QString& text) override { phone_.clipboard = text; }
-    void openUrl(const QString& url) override { phone_.openedUrls << url; }
-    void viewUrl(const QString& url) override {
-        if (!phone_.intentError.isEmpty())
-            throw Failure(phone_.intentError);
-        phone_.viewedUrls << url;
-    }
     void pickPicture(const QString&, std::function<void(GalleryPick)> done) override {
         done(phone_.nextPick);
     }
     void quit() override { phone_.quit = true; }
+
+protected:
+    void launchUrl(const QString& url) override { phone_.openedUrls << url; }
+    void launchView(const QString& url) override {
+        if (!phone_.intentError.isEmpty())
+            throw Failure(phone_.intentError);
+        phone_.viewedUrls << url;
+    }
 
 private:
     Phone& phone_;

@@ -38,9 +38,8 @@ protected:
     /// Taps as a hurried player does: three times in one place, 0.1 s apart, whatever comes to lie there. The
     /// server answers at once, or with `heldPath` when the burst is over.
     void tapInABurst(const QString& button, const QString& heldPath = {}) {
-        const QQuickItem& target = item(button);
-        render();
-        const QPoint place = target.mapToScene(target.boundingRect().center()).toPoint();
+        waitForInput();
+        const QPoint place = centreOf(item(button));
         inABurst([&] { tapAt(place); }, heldPath);
     }
 

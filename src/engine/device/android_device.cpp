@@ -73,7 +73,8 @@ public:
         onUiThread([] { activity().callMethod<void>("setVolumeControlStream", "(I)V", streamMusic); });
     }
 
-    void viewUrl(const QString& url) override {
+protected:
+    void launchView(const QString& url) override {
         const QJniObject action = QJniObject::fromString("android.intent.action.VIEW");
         const QJniObject intent("android/content/Intent", "(Ljava/lang/String;)V", action.object<jstring>());
         const QJniObject uri = QJniObject::callStaticObjectMethod(

@@ -32,11 +32,11 @@ void DesktopDevice::setClipboardText(const QString& text) {
     QGuiApplication::clipboard()->setText(text);
 }
 
-void DesktopDevice::openUrl(const QString& url) {
+void DesktopDevice::launchUrl(const QString& url) {
     QDesktopServices::openUrl(QUrl(url));
 }
 
-void DesktopDevice::viewUrl(const QString& url) {
+void DesktopDevice::launchView(const QString& url) {
     // The URL comes from a server, and a desktop would run a local file that a phone refuses to open.
     const QUrl target(url);
     if (target.isRelative() || target.isLocalFile() || !QDesktopServices::openUrl(target))

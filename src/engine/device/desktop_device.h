@@ -22,10 +22,12 @@ public:
     QString clipboardText() const override;
     void setClipboardText(const QString& text) override;
 
-    void openUrl(const QString& url) override;
-    void viewUrl(const QString& url) override;
     void pickPicture(const QString& title, std::function<void(GalleryPick)> done) override;
     void quit() override;
+
+protected:
+    void launchUrl(const QString& url) override;
+    void launchView(const QString& url) override;
 
 private:
     Q_SLOT void finishPick(const QUrl& file);

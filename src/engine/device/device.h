@@ -37,12 +37,16 @@ public:
     virtual void setClipboardText(const QString& text) = 0;
 
     /// Opens the browser, or the app that owns the URL's scheme.
-    virtual void openUrl(const QString& url) = 0;
+    void openUrl(const QString& url);
     /// Starts a view intent. Fails with the system's message when that cannot be done.
-    virtual void viewUrl(const QString& url) = 0;
+    void viewUrl(const QString& url);
 
     /// `done` may be called on any thread.
     virtual void pickPicture(const QString& title, std::function<void(GalleryPick)> done) = 0;
 
     virtual void quit() = 0;
+
+protected:
+    virtual void launchUrl(const QString& url) = 0;
+    virtual void launchView(const QString& url) = 0;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/scene/world.h"
 
-#include <QCoreApplication>
 #include <QMatrix4x4>
 
 /// Carries a node's flattened scale and rotation.
@@ -33,57 +32,11 @@ QPointF flipped(QPointF point) {
 
 } // namespace
 
-bool isKeyInput(const QEvent& event) {
-    switch (event.type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::InputMethod: return true;
-    default: return false;
-    }
-}
-
 void Node::setActive(bool active) {
     if (std::exchange(active_, active) == active)
         return;
     setVisible(active);
     Q_EMIT activeChanged();
-}
-
-std::shared_ptr<Node::InputHold> Node::holdInput() {
-    return std::make_shared<InputHold>(*this);
-}
-
-void Node::countInputHold(int change) {
-    inputHolds_ += change;
-    const bool held = inputHolds_ > 0;
-    if (held == filtersChildMouseEvents())
-        return;
-    setFiltersChildMouseEvents(held);
-    // A key goes to the focused item, and on to its parents while none takes it: the application sees each
-    // of those deliveries, and input methods send their text to the focused item directly.
-    if (held)
-        QCoreApplication::instance()->installEventFilter(this);
-    else
-        QCoreApplication::instance()->removeEventFilter(this);
-}
-
-bool Node::childMouseEventFilter(QQuickItem* item, QEvent* event) {
-    if (takesInput() || !event->isPointerEvent())
-        return QQuickItem::childMouseEventFilter(item, event);
-    event->accept();
-    return true;
-}
-
-bool Node::eventFilter(QObject* watched, QEvent* event) {
-    if (takesInput() || !isKeyInput(*event) || !watched->isQuickItemType())
-        return QQuickItem::eventFilter(watched, event);
-    auto* item = static_cast<QQuickItem*>(watched);
-    if (item != this && !isAncestorOf(item))
-        return QQuickItem::eventFilter(watched, event);
-    // Taken, so that it goes no further up.
-    event->accept();
-    return true;
 }
 
 QPointF Node::localPosition() const {

@@ -46,12 +46,6 @@ public:
     double angle() const { return localRotation_.z(); }
     void setAngle(double degrees);
 
-    /// Keeps input from the node and all below it for as long as it lives: a tap there is taken and goes
-    /// nowhere, neither to what it meets nor to what lies under that, and a key for an item there is dropped.
-    class InputHold;
-    [[nodiscard]] std::shared_ptr<InputHold> holdInput();
-    bool takesInput() const { return inputHolds_ == 0; }
-
     /// Among siblings, a higher order is drawn later.
     void setDrawingOrder(int order) { setZ(order); }
 
@@ -95,39 +89,18 @@ Q_SIGNALS:
 protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
-    bool childMouseEventFilter(QQuickItem* item, QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static void visitTree(QQuickItem& item, const std::function<void(QObject&)>& visit);
     void followParentSize();
     void place();
     void updateTransform();
-    void countInputHold(int change);
 
     bool active_ = true;
     bool doomed_ = false;
-    int inputHolds_ = 0;
     std::optional<QPointF> pinnedPosition_;
     QVector3D localScale_{1, 1, 1};
     QVector3D localRotation_;
     LocalTransform* transform_ = nullptr;
     std::array<QMetaObject::Connection, 2> parentSizeWatch_;
-};
-
-/// Whether an event is a key, or text from an input method.
-bool isKeyInput(const QEvent& event);
-
-class Node::InputHold {
-public:
-    explicit InputHold(Node& node) : node_(&node) { node.countInputHold(1); }
-    ~InputHold() {
-        if (node_)
-            node_->countInputHold(-1);
-    }
-    InputHold(const InputHold&) = delete;
-    InputHold& operator=(const InputHold&) = delete;
-
-private:
-    QPointer<Node> node_;
 };

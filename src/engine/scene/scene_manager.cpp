@@ -71,6 +71,7 @@ void SceneManager::endFrame() {
 
 void SceneManager::activate(SceneOperation& operation) {
     operation.done_ = true;
+    operation.change_.end();
     if (operation.scene_->isError()) {
         qWarning().noquote() << operation.scene_->errorString();
         return;
@@ -81,6 +82,7 @@ void SceneManager::activate(SceneOperation& operation) {
     root_ = instantiate(*operation.scene_, Stage::instance().sceneLayer(),
                         {{"width", Stage::canvasSize.width()}, {"height", Stage::canvasSize.height()}});
     Log::info("Scene opened: " + currentName());
+    InputGate::instance().changeAtOnce();
 
     // Later, so that the new scene can first take over what the old one has left.
     housekeeping_.stopAll();

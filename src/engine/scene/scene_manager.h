@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ambient.h"
+#include "engine/scene/input_gate.h"
 #include "engine/scene/node.h"
 #include "engine/time/task.h"
 
@@ -31,6 +32,8 @@ private:
     int buildIndex_;
     Ref<QQmlComponent> scene_;
     bool done_ = false;
+    /// From the start of the load until the scene is shown.
+    InputGate::Change change_ = InputGate::instance().begin();
 };
 
 /// Knows the scenes of the build and replaces the current one, always at the end of a frame.

@@ -14,6 +14,7 @@ Node {
     active: false
 
     data: [
+        ScreenChange {},
         Backdrop { MouseArea { anchors.fill: parent; onWheel: wheel => wheel.accepted = true } },
         IconButton { objectName: "back"; x: 24; y: 18; icon: "back"; onTapped: root.active = false },
         Heading { x: 100; height: 92; text: root.title },

@@ -23,7 +23,7 @@ Panel {
 
     data: [
         Shade { z: -1; active: true; color: root.shaded ? Theme.shade : "transparent" },
-        ShownPopUp { enabled: root.shaded },
+        ScreenChange { popUp: true },
         Icon { x: Theme.margin; y: 26; size: 34; name: root.icon; color: Theme.gold },
         Heading { x: Theme.margin + (root.icon ? 48 : 0); width: root.width - x - 100; height: 86; size: Theme.large + 2; text: root.title },
         IconButton { id: closeButton; objectName: "close"; icon: "close"; x: root.width - width - 20; y: 14; onTapped: root.closeTapped() },

@@ -2,21 +2,24 @@
 
 #include "engine/scene/stage.h"
 #include "engine/time/tween.h"
-#include "foundation/ui/pop_up_util.h"
+#include "engine/scene/input_gate.h"
 
 namespace {
 
 constexpr Seconds beat = 0.2s;
 
 /// Shrinks `panel` to nothing, then runs `done`, which hides `leaving`. Input waits for it, as for any
-/// pop-up.
+/// pop-up, where the player can see it shrink.
 void shrink(Node& panel, Node& leaving, QObject* owner, std::function<void()> done) {
     tween::killAll(&panel);
+    auto change = panel.isVisible() ? std::make_shared<InputGate::Change>(InputGate::instance().begin(&leaving))
+                                    : nullptr;
     tween::scale(&panel, 0, beat)
         .ease(Ease::InBack)
-        .onComplete(owner, [done = std::move(done), motion = PopUpUtil::shrinking(leaving)]() mutable {
+        .onComplete(owner, [done = std::move(done), change = std::move(change)] {
             done();
-            motion.end();
+            if (change)
+                change->end();
         });
 }
 
@@ -28,7 +31,9 @@ void OpenPopup::StartAnimation() {
     tween::scale(node(), 1, beat)
         .delay(beat)
         .ease(Ease::OutBack)
-        .onComplete(this, [motion = PopUpUtil::growing()]() mutable { motion.end(); });
+        .onComplete(this, [change = std::make_shared<InputGate::Change>(InputGate::instance().begin())] {
+            change->end();
+        });
 }
 
 void OpenPopup::onDisable() {

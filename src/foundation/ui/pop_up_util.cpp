@@ -3,10 +3,7 @@
 #include "engine/scene/stage.h"
 #include "engine/time/tween.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QPointer>
-#include <QQuickWindow>
 
 #include <deque>
 
@@ -15,63 +12,15 @@ namespace {
 constexpr auto restScaleProperty = "popUpRestScale";
 constexpr auto closingProperty = "popUpClosing";
 
-struct Shown {
-    QPointer<Node> panel;
-    /// Opened here, over the shared backdrop.
-    bool opened;
-};
-
-/// The pop-ups shown and not closed since. One hidden by other means, or gone with its scene, is closed.
-QList<Shown>& openPanels() {
-    static QList<Shown> panels;
-    panels.removeIf([](const Shown& shown) { return !shown.panel || !shown.panel->isVisible(); });
+/// The panels opened here and not closed since. One hidden by other means, or gone with its scene, is closed.
+QList<QPointer<Node>>& openPanels() {
+    static QList<QPointer<Node>> panels;
+    panels.removeIf([](const QPointer<Node>& panel) { return !panel || !panel->isVisible(); });
     return panels;
 }
 
-/// Tab goes on through the page beneath a pop-up: it is the keyboard's way back to the pop-up's own controls.
-bool isTab(const QEvent& event) {
-    const bool key = event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease;
-    const int code = key ? static_cast<const QKeyEvent&>(event).key() : 0;
-    return code == Qt::Key_Tab || code == Qt::Key_Backtab;
-}
-
-/// Drops a key meant for the page beneath a pop-up: Tab can take the focus there, and Space or Return would
-/// then act under the pop-up.
-class KeysBeneath : public QObject {
-public:
-    static void watch() {
-        static QPointer<KeysBeneath> gate;
-        if (!gate)
-            QCoreApplication::instance()->installEventFilter(
-                gate = new KeysBeneath(QCoreApplication::instance()));
-    }
-
-private:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!isKeyInput(*event) || isTab(*event) || !watched->isQuickItemType() || !Stage::hasInstance())
-            return false;
-        const auto* item = static_cast<const QQuickItem*>(watched);
-        const QList<Shown>& shown = openPanels();
-        if (shown.isEmpty() || !Stage::instance().isAncestorOf(item))
-            return false;
-        const bool onAPopUp = std::ranges::any_of(shown, [item](const Shown& each) {
-            return each.panel == item || each.panel->isAncestorOf(item);
-        });
-        if (onAPopUp)
-            return false;
-        event->accept();
-        return true;
-    }
-};
-
-bool isListed(const Node& panel) {
-    return std::ranges::any_of(openPanels(), [&](const Shown& shown) { return shown.panel == &panel; });
-}
-
 void unlist(const Node& panel) {
-    openPanels().removeIf([&](const Shown& shown) { return shown.panel == &panel; });
+    openPanels().removeIf([&](const QPointer<Node>& shown) { return shown == &panel; });
 }
 
 std::deque<std::weak_ptr<bool>>& line() {
@@ -103,11 +52,10 @@ void endAnimation(Node& panel, QVector3D restScale) {
     panel.setProperty(restScaleProperty, {});
 }
 
-/// Holds input back for a while, as a pop-up that grows or shrinks would.
-void holdFor(Seconds span) {
-    const auto nothing = [](double) {};
-    tween::value(&Stage::instance(), 0, 1, span, nothing)
-        .onComplete(&Stage::instance(), [motion = PopUpUtil::growing()]() mutable { motion.end(); });
+/// A change of screen that a tween's handlers can share: it ends when the tween completes, or when the tween
+/// is stopped and lets go of it.
+std::shared_ptr<InputGate::Change> changing(const QQuickItem* leaving = nullptr) {
+    return std::make_shared<InputGate::Change>(InputGate::instance().begin(leaving));
 }
 
 } // namespace
@@ -119,13 +67,13 @@ void PopUpUtil::ButtonClick(Node& panel) {
     panel.setUniformScale(0);
     panel.setActive(true);
     unlist(panel);
-    openPanels().append({&panel, true});
-    KeysBeneath::watch();
+    openPanels().append(&panel);
+    InputGate::instance().noteShown(panel);
     tween::scale(&panel, restScale, growTime)
         .ease(Ease::OutBack)
-        .onComplete(&panel, [&panel, restScale, motion = growing()]() mutable {
+        .onComplete(&panel, [&panel, restScale, change = changing()] {
             endAnimation(panel, restScale);
-            motion.end();
+            change->end();
         });
 }
 
@@ -142,46 +90,20 @@ void PopUpUtil::ButtonCancel(Node& panel) {
     const QVector3D restScale = beginAnimation(panel);
     tween::scale(&panel, 0, shrinkTime)
         .ease(Ease::InBack)
-        .onComplete(&panel, [&panel, restScale, motion = shrinking(panel)]() mutable {
+        .onComplete(&panel, [&panel, restScale, change = changing(&panel)] {
             panel.setActive(false);
             panel.setProperty(closingProperty, {});
             endAnimation(panel, restScale);
-            motion.end();
+            change->end();
         });
 }
 
-void PopUpUtil::Motion::end() {
-    // A tween of no length ends on the next frame, and lets go of the hold as it goes.
-    if (hold_)
-        tween::value(&Stage::instance(), 0, 1, Seconds::zero(), [hold = std::exchange(hold_, {})](double) {});
-}
-
-PopUpUtil::Motion PopUpUtil::growing() {
-    return Motion(Stage::instance().holdInput());
-}
-
-PopUpUtil::Motion PopUpUtil::shrinking(Node& popUp) {
-    // Keys would otherwise still reach a field or a button on it until it is hidden.
-    if (const QQuickWindow* window = popUp.window()) {
-        QQuickItem* focused = window->activeFocusItem();
-        if (focused && (focused == &popUp || popUp.isAncestorOf(focused)))
-            focused->setFocus(false);
-    }
-    return growing();
-}
-
-void PopUpUtil::noteShown(Node& popUp) {
-    if (!isListed(popUp))
-        openPanels().append({&popUp, false});
-    KeysBeneath::watch();
-}
-
 bool PopUpUtil::isAnyOpen() {
-    return std::ranges::any_of(openPanels(), &Shown::opened);
+    return !openPanels().isEmpty();
 }
 
 bool PopUpUtil::isAnyShown() {
-    return !openPanels().isEmpty();
+    return isAnyOpen() || InputGate::instance().isAnyPopUpShown();
 }
 
 PopUpUtil::Place PopUpUtil::takePlace() {
@@ -197,13 +119,4 @@ Task PopUpUtil::turnOf(Place place) {
         const bool first = places.empty() || places.front().lock() == place.token_;
         return first && !isAnyShown();
     });
-}
-
-void ShownPopUp::onEnable() {
-    PopUpUtil::noteShown(*node());
-    holdFor(PopUpUtil::growTime);
-}
-
-void ShownPopUp::onDisable() {
-    holdFor(PopUpUtil::shrinkTime);
 }

@@ -1,7 +1,6 @@
 #include "slots/gui/pop_ups_controller.h"
 
 #include "engine/ui/input.h"
-#include "foundation/ui/pop_up_util.h"
 #include "slots/gui/gui_controller.h"
 #include "slots/sound/sound_master.h"
 
@@ -40,14 +39,14 @@ void PopUpsController::PopUpInit(Handler openHandler, Handler closeHandler) {
 void PopUpsController::ShowWindow() {
     if (std::exchange(open, true))
         return;
-    PopUpUtil::noteShown(*root_);
-    motion_ = PopUpUtil::growing();
+    InputGate::instance().noteShown(*root_);
+    fade_ = InputGate::instance().begin();
     RefreshWindow();
     if (playOpen && SoundMaster::hasInstance())
         SoundMaster::Instance().SoundPlayOpenWindow(0);
 
     const Callback opened = [this] {
-        motion_.end();
+        fade_.end();
         SetControlActivity(true);
         visible_ = true;
         OpenEvent.raise(this);
@@ -59,12 +58,12 @@ void PopUpsController::CloseWindow() {
     if (std::exchange(close, true))
         return;
     SetControlActivity(false);
-    motion_ = PopUpUtil::shrinking(*root_);
+    fade_ = InputGate::instance().begin(root_);
     if (playClose && SoundMaster::hasInstance())
         SoundMaster::Instance().SoundPlayCloseWindow(0);
 
     const Callback closed = [this] {
-        motion_.end();
+        fade_.end();
         visible_ = false;
         CloseEvent.raise(this);
     };

@@ -4,7 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
-#include "foundation/ui/pop_up_util.h"
+#include "engine/scene/input_gate.h"
 #include "slots/gui/gui_fader.h"
 
 /// Makes every button, toggle and input field on and below a node interactable, or not.
@@ -51,7 +51,7 @@ private:
     Ref<Node> root_;
     Ref<GuiFader_v2> fader_;
     /// The window's fade in or out, while it runs.
-    PopUpUtil::Motion motion_;
+    InputGate::Change fade_;
     bool open = false;
     bool close = false;
     bool visible_ = false;
