@@ -5,6 +5,8 @@
 #include "foundation/ui/open_popup.h"
 #include "foundation/ui/pop_up_util.h"
 
+#include <QInputMethodEvent>
+
 namespace {
 
 using PopUps = AppTest;
@@ -50,7 +52,7 @@ TEST_F(PopUps, AClosingPanelTakesNoTapsAndClosesOnce) {
     tap("button");
     PopUpUtil::ButtonCancel(panel);
     advance(0.1s);
-    tap("button");
+    tapAtOnce("button");
     PopUpUtil::ButtonCancel(panel);
     advance(0.1s);
     EXPECT_FALSE(shown("panel")) << "the second close must not start the shrink again";
@@ -63,78 +65,118 @@ TEST_F(PopUps, AClosingPanelTakesNoTapsAndClosesOnce) {
     EXPECT_EQ(onPanel, 2);
 }
 
-/// What starts a pop-up's motion, and how long it lasts.
+/// What starts a pop-up's motion, how long it lasts, and where the keyboard and a tap go once it is at rest.
 struct Motion {
     const char* name;
     std::function<void(Node& root, Node& panel)> start;
     Seconds length;
+    /// The button and the field that take input at rest: on the pop-up, or on the page beneath.
+    const char* button;
+    const char* field;
 };
 
+/// Gives the keyboard to a field's text, as a tap on it would.
+void focusOn(Input& field) {
+    for (QQuickItem* child : field.childItems()) {
+        if (child->inherits("QQuickTextInput"))
+            child->forceActiveFocus();
+    }
+}
+
+/// Sends text as an input method does, to whatever has the keyboard.
+void sendInputMethodText(QQuickWindow& window, const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    if (QObject* focused = window.focusObject())
+        QCoreApplication::sendEvent(focused, &event);
+}
+
 TEST_F(PopUps, WhileAnyMovesNoTapOrKeyActsOnItOrBeneathIt) {
-    // The panel's field has the keyboard when it starts to close.
     const auto openPanel = [this](Node&, Node& panel) {
         PopUpUtil::ButtonClick(panel);
         advance(0.4s);
-        tap("field");
     };
     const Motion motions[] = {
-        {"growing", [](Node&, Node& panel) { PopUpUtil::ButtonClick(panel); }, 0.3s},
+        {"growing", [](Node&, Node& panel) { PopUpUtil::ButtonClick(panel); }, 0.3s, "on it", "field"},
         {"shrinking",
          [&](Node& root, Node& panel) {
              openPanel(root, panel);
              PopUpUtil::ButtonCancel(panel);
          },
-         0.2s},
-        {"growing late by itself", [](Node& root, Node&) { root.find<OpenPopup>()->StartAnimation(); }, 0.4s},
+         0.2s, "under", "under field"},
+        {"growing late by itself", [](Node& root, Node&) { root.find<OpenPopup>()->StartAnimation(); }, 0.4s,
+         "under", "under field"},
         {"closed by another",
          [&](Node& root, Node& panel) {
              openPanel(root, panel);
              root.find<OpenPopup>()->ClosePanel(&panel);
          },
-         0.2s},
+         0.2s, "under", "under field"},
         {"closing an object",
          [&](Node& root, Node& panel) {
              openPanel(root, panel);
              root.find<OpenPopup>()->OnCloseObject(&panel);
          },
-         0.2s},
-        {"shown at once", [](Node& root, Node&) { root.findChild<Node*>("shaded")->setActive(true); }, 0.3s},
+         0.2s, "under", "under field"},
+        {"shown at once", [](Node& root, Node&) { root.findChild<Node*>("shaded")->setActive(true); }, 0.3s,
+         "on the shaded", "shaded field"},
         {"hidden at once",
          [this](Node& root, Node&) {
              root.findChild<Node*>("shaded")->setActive(true);
              advance(0.4s);
              root.findChild<Node*>("shaded")->setActive(false);
          },
-         0.2s},
+         0.2s, "under", "under field"},
     };
     for (const Motion& motion : motions) {
         SCOPED_TRACE(motion.name);
         Node& root = openQml(R"(Node {
             Button { objectName: "under"; x: 20; y: 20; text: "Under" }
+            Input { objectName: "under field"; x: 20; y: 600; width: 300 }
             Node { objectName: "self"; x: 900; y: 20; width: 100; height: 100; OpenPopup { penal: self } }
             Node { id: self }
-            Node { objectName: "shaded"; active: false; x: 900; y: 500; width: 100; height: 100; ScreenChange { popUp: true } }
+            Node { objectName: "shaded"; active: false; x: 900; y: 500; width: 200; height: 100
+                ScreenChange { popUp: true }
+                Button { objectName: "on the shaded"; text: "Shaded" }
+                Input { objectName: "shaded field"; y: 60; width: 200 }
+            }
             Node { objectName: "panel"; active: false; x: 300; y: 200; width: 600; height: 300
-                Input { objectName: "field"; width: 400 }
+                Button { objectName: "on it"; text: "On it" }
+                Input { objectName: "field"; y: 100; width: 400 }
             }
         })");
         int taps = 0;
-        item<Button>("under").onTap(&root, [&taps] { ++taps; });
+        for (Button* button : root.findAll<Button>())
+            button->onTap(&root, [&taps] { ++taps; });
         int returns = 0;
-        QObject::connect(root.findChild<Input*>("field"), &Input::accepted, &root, [&returns] { ++returns; });
+        for (Input* field : root.findAll<Input>())
+            QObject::connect(field, &Input::accepted, &root, [&returns] { ++returns; });
         advance(0.5s);
-        item("under").forceActiveFocus();
+        waitForInput();
 
         motion.start(root, *root.findChild<Node*>("panel"));
         advance(motion.length - 0.05s);
-        tap("under");
+        QQuickItem& button = *root.findChild<QQuickItem*>(motion.button);
+        Input& field = *root.findChild<Input*>(motion.field);
+        button.forceActiveFocus();
         press(Qt::Key_Space);
+        focusOn(field);
         press(Qt::Key_Return);
+        sendInputMethodText(*root.window(), "7");
+        tapAt(centreOf(button));
         EXPECT_EQ(taps + returns, 0);
+        EXPECT_EQ(field.text(), "") << "an input method's text is held too";
 
-        advance(0.1s);
-        tap("under");
-        EXPECT_EQ(taps, 1) << "once the pop-up is at rest";
+        waitForInput();
+        button.forceActiveFocus();
+        press(Qt::Key_Space);
+        focusOn(field);
+        press(Qt::Key_Return);
+        sendInputMethodText(*root.window(), "7");
+        tapAt(centreOf(button));
+        EXPECT_EQ(taps, 2) << "once it is at rest, Space and a tap";
+        EXPECT_EQ(returns, 1);
+        EXPECT_EQ(field.text(), "7");
     }
 }
 

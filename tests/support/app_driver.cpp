@@ -138,11 +138,14 @@ void AppDriver::openScene(const QString& name) {
 Node& AppDriver::openQml(const QString& qml) {
     if (!app_)
         launch();
-    if (const Ref<Node> current = SceneManager::instance().currentRoot())
-        current->destroy();
+    for (const Ref<Node>& current : {SceneManager::instance().currentRoot(), Ref<Node>(snippet_)}) {
+        if (current)
+            current->destroy();
+    }
     QQmlComponent snippet(&app_->engine().qml());
     snippet.setData("import QtQuick; import Parlour.Engine; import Parlour.Foundation\n" + qml.toUtf8(), {});
     Node& root = *instantiate(snippet, Stage::instance().sceneLayer(), {{"width", 1280}, {"height", 720}});
+    snippet_ = &root;
     step();
     return root;
 }

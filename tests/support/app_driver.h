@@ -31,7 +31,8 @@ public:
     sandbox::Row& signIn();
     /// Switches to a scene at once, signing in first when nobody has.
     void openScene(const QString& name);
-    /// Makes a scene of a QML snippet, which gets the imports of the engine and the foundation.
+    /// Makes a scene of a QML snippet, which gets the imports of the engine and the foundation. It replaces
+    /// the scene, and the snippet opened before it.
     Node& openQml(const QString& qml);
     QString scene() const { return SceneManager::instance().currentName(); }
 
@@ -138,6 +139,7 @@ private:
     QQuickWindow& window() { return app_->engine().window(); }
 
     QTemporaryDir gallery_;
+    QPointer<Node> snippet_;
     std::unique_ptr<AnimationClock> animations_;
     std::unique_ptr<Application> app_;
     sandbox::Row* user_ = nullptr;
