@@ -42,7 +42,7 @@ void Mischief::poke() {
     } else if (!buttons.empty()) {
         // Later buttons lie on top, so leaning towards them reaches into whatever is open.
         const int count = static_cast<int>(buttons.size());
-        app_.tap(*buttons[count - 1 - below(below(2) ? count : std::min(count, 12))]);
+        app_.tapAt(AppDriver::centreOf(*buttons[count - 1 - below(below(2) ? count : std::min(count, 12))]));
     }
     app_.advance(below(4) == 0 ? 0.9s : below(3) * 0.15s);
 }

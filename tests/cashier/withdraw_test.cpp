@@ -21,11 +21,11 @@ TEST_F(Cashier, AWithdrawalGoesOutOnceAndShowsEverywhere) {
 
     server.web.hold(path);
     tap("500");
-    tap("500");
-    tap("1000");
+    tapAtOnce("500");
+    tapAtOnce("1000");
     server.web.release(path);
     step();
-    tap("500");
+    tapAtOnce("500");
     advance(0.3s);
     EXPECT_THAT(requests(path), SizeIs(1));
     EXPECT_THAT(lastRequest(path).fieldNames(),

@@ -243,7 +243,8 @@ TEST_F(PopUps, NoKeyReachesThePageBeneathAnOpenPopUp) {
 }
 
 TEST_F(PopUps, APlaceOutsideTheLineWaitsForTheWholeLine) {
-    Node& root = openQml(R"(Node { Node { objectName: "shown"; active: false; ScreenChange { popUp: true } } })");
+    Node& root =
+        openQml(R"(Node { Node { objectName: "shown"; active: false; ScreenChange { popUp: true } } })");
     Component& owner = *root.find<ScreenChange>();
     int turns = 0;
     int outside = 0;

@@ -50,7 +50,8 @@ TEST_F(Bonus, TheStreakSurvivesAlmostADayAwayAndNoMore) {
     visitAfter(0min);
     EXPECT_EQ(today(), "Day 1");
     tap("Collect");
-    tapAndWait("Collect");
+    tapAtOnce("Collect");
+    advance(0.4s);
     EXPECT_EQ(wallet(), "10050");
 
     visitAfter(23h + 59min);

@@ -25,7 +25,7 @@ TEST_F(Gui, AMessageShowsOnlyTheAnswersGivenAndRunsOneOnce) {
     EXPECT_FALSE(gui.HasNoPopUp());
     EXPECT_FALSE(shown("Close"));
     tap("No");
-    tap("Yes");
+    tapAtOnce("Yes");
     window->CloseWindow();
     advance(0.3s);
     EXPECT_THAT(answers, ElementsAre("no"));
@@ -41,24 +41,33 @@ TEST_F(Gui, AMessageShowsOnlyTheAnswersGivenAndRunsOneOnce) {
 
 TEST_F(Gui, NoTapOrKeyReachesTheMachineWhileAWindowFadesInOrOut) {
     openMachine("SlotFruits");
-    const auto window = GuiController::Instance().ShowMessageWithCloseButton("Hello", "there", [] {});
-    item("spin").forceActiveFocus();
+    waitForInput();
+    int closes = 0;
+    const auto window =
+        GuiController::Instance().ShowMessageWithCloseButton("Hello", "there", [&closes] { ++closes; });
     advance(0.1s);
-    tap("spin");
+    tapAtOnce("Close");
+    item("spin").forceActiveFocus();
     press(Qt::Key_Space);
     press(Qt::Key_Escape);
     step();
-    EXPECT_EQ(scene(), "SlotFruits") << "the back key";
-    advance(0.5s);
-    window->CloseWindow();
+    EXPECT_EQ(closes, 0) << "the window's own control, as it fades in";
+    EXPECT_EQ(scene(), "SlotFruits") << "the back key, as it fades in";
+
+    waitForInput();
+    tap("Close");
     advance(0.1s);
-    tap("spin");
+    const QPoint spin = centreOf(item("spin"));
+    tapAt(spin);
     press(Qt::Key_Return);
+    press(Qt::Key_Escape);
+    step();
+    EXPECT_EQ(scene(), "SlotFruits") << "the back key, as it fades out";
     EXPECT_EQ(spinsMade(), 0);
 
-    advance(0.5s);
     tap("spin");
     EXPECT_EQ(spinsMade(), 1) << "once the window has gone";
+    EXPECT_EQ(closes, 1);
 }
 
 TEST_F(Gui, BarsClampAndACarouselTurnsItsPages) {
@@ -180,6 +189,7 @@ protected:
     }
 
     QStringList swipe(int fromX, int toX) {
+        waitForInput();
         QTest::mousePress(window, Qt::LeftButton, {}, {fromX, 50});
         QTest::mouseMove(window, {toX, 50});
         QTest::mouseRelease(window, Qt::LeftButton, {}, {toX, 50});

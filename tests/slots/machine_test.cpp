@@ -158,6 +158,7 @@ TEST_F(Machine, ALongPressStartsASeriesAndAPressEndsItWithNoExtraSpin) {
     openMachine("SlotFruits");
     EXPECT_EQ(text("spin hint"), "Hold for AutoSpin");
     rig(Fruit::melonLine);
+    waitForInput();
     const QQuickItem& spin = item("spin");
     const QPoint middle = spin.mapToScene(spin.boundingRect().center()).toPoint();
     QTest::mousePress(spin.window(), Qt::LeftButton, {}, middle);

@@ -220,7 +220,8 @@ void AppDriver::tap(const QQuickItem& target) {
 }
 
 void AppDriver::waitForInput() {
-    constexpr Seconds limit = 2s;
+    // A scene opens behind its loading pop-up, which takes a few seconds.
+    constexpr Seconds limit = 10s;
     for (Seconds waited{}; render(), !InputGate::instance().takesInput(); waited += frameTime) {
         if (waited > limit)
             throw Failure("Input is still held in scene " + scene());

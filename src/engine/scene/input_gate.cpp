@@ -176,7 +176,8 @@ bool InputGate::filterKey(QObject& watched, QEvent& event) {
         const int key = event.type() == QEvent::KeyPress ? static_cast<QKeyEvent&>(event).key() : 0;
         if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
             return false;
-        moveFocus(*top, key == Qt::Key_Tab && !(static_cast<QKeyEvent&>(event).modifiers() & Qt::ShiftModifier));
+        moveFocus(*top,
+                  key == Qt::Key_Tab && !(static_cast<QKeyEvent&>(event).modifiers() & Qt::ShiftModifier));
     } else if (isWithin(*top, item)) {
         return false;
     }

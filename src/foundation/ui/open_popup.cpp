@@ -1,8 +1,8 @@
 #include "foundation/ui/open_popup.h"
 
+#include "engine/scene/input_gate.h"
 #include "engine/scene/stage.h"
 #include "engine/time/tween.h"
-#include "engine/scene/input_gate.h"
 
 namespace {
 
@@ -12,8 +12,9 @@ constexpr Seconds beat = 0.2s;
 /// pop-up, where the player can see it shrink.
 void shrink(Node& panel, Node& leaving, QObject* owner, std::function<void()> done) {
     tween::killAll(&panel);
-    auto change = panel.isVisible() ? std::make_shared<InputGate::Change>(InputGate::instance().begin(&leaving))
-                                    : nullptr;
+    auto change = panel.isVisible()
+                      ? std::make_shared<InputGate::Change>(InputGate::instance().begin(&leaving))
+                      : nullptr;
     tween::scale(&panel, 0, beat)
         .ease(Ease::InBack)
         .onComplete(owner, [done = std::move(done), change = std::move(change)] {

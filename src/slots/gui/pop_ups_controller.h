@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/scene/input_gate.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
-#include "engine/scene/input_gate.h"
 #include "slots/gui/gui_fader.h"
 
 /// Makes every button, toggle and input field on and below a node interactable, or not.

@@ -181,6 +181,7 @@ TEST_F(Roulette, EveryCellSendsTheBetOfWhatIsDrawnUnderIt) {
 
     joinTable();
     for (const Drawn& drawn : drawings) {
+        waitForInput();
         tapAt(item("board").mapToScene(drawn.place).toPoint());
         EXPECT_EQ(lastRequest(betPath).field("bet"), expectedBet(drawn.what, drawn.row))
             << drawn.what.toStdString();
