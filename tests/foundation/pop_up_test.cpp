@@ -158,22 +158,21 @@ TEST_F(PopUps, WhileAnyMovesNoTapOrKeyActsOnItOrBeneathIt) {
         advance(motion.length - 0.05s);
         QQuickItem& button = *root.findChild<QQuickItem*>(motion.button);
         Input& field = *root.findChild<Input*>(motion.field);
-        button.forceActiveFocus();
-        press(Qt::Key_Space);
-        focusOn(field);
-        press(Qt::Key_Return);
-        sendInputMethodText(*root.window(), "7");
-        tapAt(centreOf(button));
+        // Space on the button, Return and an input method's text in the field, and a tap.
+        const auto tryEverything = [&] {
+            button.forceActiveFocus();
+            press(Qt::Key_Space);
+            focusOn(field);
+            press(Qt::Key_Return);
+            sendInputMethodText(*root.window(), "7");
+            tapAt(centreOf(button));
+        };
+        tryEverything();
         EXPECT_EQ(taps + returns, 0);
         EXPECT_EQ(field.text(), "") << "an input method's text is held too";
 
         waitForInput();
-        button.forceActiveFocus();
-        press(Qt::Key_Space);
-        focusOn(field);
-        press(Qt::Key_Return);
-        sendInputMethodText(*root.window(), "7");
-        tapAt(centreOf(button));
+        tryEverything();
         EXPECT_EQ(taps, 2) << "once it is at rest, Space and a tap";
         EXPECT_EQ(returns, 1);
         EXPECT_EQ(field.text(), "7");
