@@ -70,6 +70,57 @@ TEST_F(Gui, NoTapOrKeyReachesTheMachineWhileAWindowFadesInOrOut) {
     EXPECT_EQ(closes, 1);
 }
 
+/// A window that opens by itself, and the press on Spin that it meets.
+struct SelfOpening {
+    const char* name;
+    /// Opens the machine, up to the moment when the player presses Spin.
+    std::function<void()> reach;
+    /// Runs while Spin is held down.
+    std::function<void()> open;
+    /// What the player taps to close it.
+    const char* close;
+    /// How long Spin is held down.
+    Seconds press = 0.3s;
+};
+
+TEST_F(Gui, APressUnderWayAsAWindowOpensByItselfEndsWithNoSpinAndNoAutoSpin) {
+    const auto atRest = [this] {
+        openMachine("SlotFruits");
+        waitForInput();
+    };
+    const auto message = [] { GuiController::Instance().ShowMessageWithCloseButton("Hello", "there", [] {}); };
+    const SelfOpening windows[] = {
+        // On the first visit the day's reward comes due, and its window opens just after the machine; the
+        // player taps Spin as the machine shows.
+        {"the daily reward", [this] { openScene("SlotFruits"); }, [] {}, "Collect"},
+        {"a message, on a tap", atRest, message, "Close"},
+        {"a message, on a press as long as a long press", atRest, message, "Close", 2.5s},
+    };
+    for (const SelfOpening& window : windows) {
+        SCOPED_TRACE(window.name);
+        window.reach();
+        const int spinsBefore = spinsMade();
+        const QPoint spin = centreOf(item("spin"));
+        QTest::mousePress(item("spin").window(), Qt::LeftButton, {}, spin);
+        window.open();
+        advance(window.press);
+        EXPECT_FALSE(item<Button>("spin").pressed()) << "drawn released while held down";
+        QTest::mouseRelease(item("spin").window(), Qt::LeftButton, {}, spin);
+        EXPECT_TRUE(shown("daily reward") || shown("message"));
+        advance(3s);
+        EXPECT_FALSE(controls().Auto()) << "no long press";
+        EXPECT_EQ(spinsMade(), spinsBefore);
+
+        tap(window.close);
+        advance(5s);
+        EXPECT_EQ(spinsMade(), spinsBefore) << "nor a spin by itself once the window has gone";
+        tap("spin");
+        advance(5s);
+        EXPECT_EQ(spinsMade(), spinsBefore + 1);
+        EXPECT_FALSE(controls().Auto());
+    }
+}
+
 TEST_F(Gui, BarsClampAndACarouselTurnsItsPages) {
     Node& root = openSlotQml(R"(Node {
         ProgressBarSlider { fillAmount: 0.35; full: [a, b, c, d] }
