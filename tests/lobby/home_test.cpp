@@ -115,6 +115,30 @@ TEST_F(Home, TheBonusDaysOfALateReplyWaitForThePopUpOverWhichTheyLand) {
     }
 }
 
+TEST_F(Home, APressUnderWayAsALateReplyOpensAPopUpIsReleasedAndTapsNothing) {
+    const QString listPath = "/api/User/welcome_bonus";
+    openLobby();
+    server.web.hold(listPath);
+    tap("Bonus");
+    advance(1.7s);
+    const QPoint withdraw = centreOf(item("Withdraw"));
+    pressDownAt(withdraw);
+    advance(0.3s);
+    server.web.release(listPath);
+    settle();
+    advance(0.25s);
+    EXPECT_FALSE(item<Button>("Withdraw").pressed()) << "drawn released while the bonus grows";
+    liftUpAt(withdraw);
+    advance(0.4s);
+    EXPECT_EQ(shownPopUps(), QStringList{"Welcome bonus"});
+
+    tapAndWait("close");
+    EXPECT_THAT(shownPopUps(), IsEmpty()) << "the press on Withdraw must not open it later";
+    EXPECT_FALSE(item<Button>("Withdraw").pressed());
+    tapAndWait("Withdraw");
+    EXPECT_THAT(shownPopUps(), SizeIs(1)) << "one tap opens it";
+}
+
 TEST_F(Home, OverlappingRefreshesNeverDoubleTheBanners) {
     signIn();
     server.web.hold("/uploads/banner/banner_bonus.png");

@@ -219,6 +219,18 @@ void AppDriver::tap(const QQuickItem& target) {
     tapAt(centreOf(target));
 }
 
+void AppDriver::pressDownAt(QPoint windowPoint) {
+    render();
+    QTest::mousePress(&window(), Qt::LeftButton, {}, windowPoint);
+    settle();
+}
+
+void AppDriver::liftUpAt(QPoint windowPoint) {
+    render();
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, windowPoint);
+    settle();
+}
+
 void AppDriver::waitForInput() {
     // A scene opens behind its loading pop-up, which takes a few seconds.
     constexpr Seconds limit = 10s;

@@ -59,6 +59,9 @@ public:
     /// Taps at once, as the later taps of a burst do, held or not.
     void tapAtOnce(const QString& name) { tapAt(centreOf(item(name))); }
     void tapAt(QPoint windowPoint);
+    /// The two halves of a tap, for a press that lasts while the clock moves.
+    void pressDownAt(QPoint windowPoint);
+    void liftUpAt(QPoint windowPoint);
     /// Steps frames, drawing each, until the screen takes input again.
     void waitForInput();
     static QPoint centreOf(const QQuickItem& item) {
