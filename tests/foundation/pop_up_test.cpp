@@ -241,6 +241,109 @@ TEST_F(PopUps, NoKeyReachesThePageBeneathAnOpenPopUp) {
     EXPECT_EQ(under, 1) << "once it has gone";
 }
 
+/// How one pop-up comes to lie over another, over a page.
+struct Stack {
+    const char* name;
+    /// Whether both pop-ups are marked as such in the scene, or known only to PopUpUtil.
+    bool marked;
+    std::function<void(Node& lower, Node& top)> show;
+    std::function<void(Node& top)> close;
+};
+
+TEST_F(PopUps, KeysAndAnInputMethodsTextReachOnlyTheTopPopUp) {
+    const Stack stacks[] = {
+        {"both shown at once", true,
+         [](Node& lower, Node& top) {
+             lower.setActive(true);
+             top.setActive(true);
+         },
+         [](Node& top) { top.setActive(false); }},
+        {"both opened over the backdrop", false,
+         [](Node& lower, Node& top) {
+             PopUpUtil::ButtonClick(lower);
+             PopUpUtil::ButtonClick(top);
+         },
+         [](Node& top) { PopUpUtil::ButtonCancel(top); }},
+        {"one shown at once over one opened", true,
+         [](Node& lower, Node& top) {
+             PopUpUtil::ButtonClick(lower);
+             top.setActive(true);
+         },
+         [](Node& top) { top.setActive(false); }},
+    };
+    for (const Stack& stack : stacks) {
+        SCOPED_TRACE(stack.name);
+        const QString mark = stack.marked ? "ScreenChange { popUp: true }" : "";
+        Node& root = openQml(QStringLiteral(R"(Node {
+            Button { objectName: "page button"; text: "Page" }
+            Input { objectName: "page field"; y: 100; width: 300 }
+            Node { objectName: "lower"; active: false; x: 200; y: 150; width: 800; height: 500; %1
+                Button { objectName: "lower button"; text: "Lower" }
+                Input { objectName: "lower field"; y: 100; width: 300 }
+            }
+            Node { objectName: "top"; active: false; x: 400; y: 250; width: 500; height: 300; %1
+                Button { objectName: "top a"; text: "A" }
+                Button { objectName: "top b"; x: 200; text: "B" }
+                Input { objectName: "top field"; y: 100; width: 300 }
+            }
+        })")
+                                 .arg(mark));
+        QStringList heard;
+        for (Button* button : root.findAll<Button>())
+            button->onTap(&root, [&heard, button] { heard << button->objectName(); });
+        for (Input* field : root.findAll<Input>())
+            QObject::connect(field, &Input::accepted, &root,
+                             [&heard, field] { heard << field->objectName(); });
+        stack.show(*root.findChild<Node*>("lower"), *root.findChild<Node*>("top"));
+        waitForInput();
+
+        for (const char* beneath : {"page", "lower"}) {
+            root.findChild<QQuickItem*>(beneath + QString(" button"))->forceActiveFocus();
+            press(Qt::Key_Space);
+            press(Qt::Key_Return);
+            Input& field = *root.findChild<Input*>(beneath + QString(" field"));
+            focusOn(field);
+            press(Qt::Key_Return);
+            sendInputMethodText(*root.window(), "7");
+            EXPECT_EQ(field.text(), "") << beneath;
+        }
+        EXPECT_THAT(heard, IsEmpty());
+
+        // Tab walks the top pop-up's controls alone, and reaches each of them, from wherever it starts.
+        root.findChild<QQuickItem*>("page button")->forceActiveFocus();
+        QSet<QString> reached;
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab}) {
+            press(key);
+            const QQuickItem* focused = root.window()->activeFocusItem();
+            const QQuickItem* owner = focused;
+            while (owner && owner->objectName().isEmpty())
+                owner = owner->parentItem();
+            ASSERT_TRUE(owner);
+            reached << owner->objectName();
+        }
+        EXPECT_EQ(reached, (QSet<QString>{"top a", "top b", "top field"}));
+
+        root.findChild<QQuickItem*>("top b")->forceActiveFocus();
+        press(Qt::Key_Space);
+        Input& topField = *root.findChild<Input*>("top field");
+        focusOn(topField);
+        sendInputMethodText(*root.window(), "7");
+        press(Qt::Key_Return);
+        EXPECT_EQ(heard, (QStringList{"top b", "top field"}));
+        EXPECT_EQ(topField.text(), "7");
+
+        // Once the top one has gone, the one beneath is the top.
+        stack.close(*root.findChild<Node*>("top"));
+        waitForInput();
+        heard.clear();
+        root.findChild<QQuickItem*>("lower button")->forceActiveFocus();
+        press(Qt::Key_Space);
+        root.findChild<QQuickItem*>("page button")->forceActiveFocus();
+        press(Qt::Key_Space);
+        EXPECT_EQ(heard, QStringList{"lower button"});
+    }
+}
+
 TEST_F(PopUps, APlaceOutsideTheLineWaitsForTheWholeLine) {
     Node& root =
         openQml(R"(Node { Node { objectName: "shown"; active: false; ScreenChange { popUp: true } } })");

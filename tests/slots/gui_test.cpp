@@ -88,7 +88,9 @@ TEST_F(Gui, APressUnderWayAsAWindowOpensByItselfEndsWithNoSpinAndNoAutoSpin) {
         openMachine("SlotFruits");
         waitForInput();
     };
-    const auto message = [] { GuiController::Instance().ShowMessageWithCloseButton("Hello", "there", [] {}); };
+    const auto message = [] {
+        GuiController::Instance().ShowMessageWithCloseButton("Hello", "there", [] {});
+    };
     const SelfOpening windows[] = {
         // On the first visit the day's reward comes due, and its window opens just after the machine; the
         // player taps Spin as the machine shows.

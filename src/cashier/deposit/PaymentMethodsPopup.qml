@@ -16,8 +16,9 @@ Popup {
 
         width: 266
         height: 268
+        activeFocusOnTab: true
         uniformScale: pressed ? 0.97 : 1
-        Well { anchors.fill: parent; border { color: Theme.goldDark; width: 2 } }
+        Well { anchors.fill: parent; border { color: method.activeFocus ? "white" : Theme.goldDark; width: 2 } }
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 26

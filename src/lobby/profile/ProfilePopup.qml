@@ -18,10 +18,12 @@ Popup {
     property alias newPasswordInput: newPassword
     property alias avatarGrid: avatarGrid
     property Component avatarTile: ButtonBase {
+        id: tile
         width: 176
         height: 176
+        activeFocusOnTab: true
         Picture { id: face; anchors.fill: parent; radius: Theme.radius; fit: Picture.Cover }
-        Rectangle { anchors.fill: parent; radius: Theme.radius; color: "transparent"; border { color: face.opacity < 1 ? Theme.gold : Theme.line; width: 3 } }
+        Rectangle { anchors.fill: parent; radius: Theme.radius; color: "transparent"; border { color: tile.activeFocus ? "white" : face.opacity < 1 ? Theme.gold : Theme.line; width: 3 } }
         Icon { active: face.opacity < 1; anchors.centerIn: parent; name: "check"; size: 72; color: "white" }
     }
 
