@@ -367,6 +367,19 @@ TEST_F(PopUps, APlaceOutsideTheLineWaitsForTheWholeLine) {
     EXPECT_EQ(outside, 3);
 }
 
+TEST_F(PopUps, APanelClosedWithItsOwnAnimatorHoldsInputNoLongerThanItsShrink) {
+    Node& root =
+        openQml(R"(Node { Node { id: cover } Node { objectName: "panel"; OpenPopup { penal: cover } } })");
+    advance(0.5s);
+    waitForInput();
+    root.find<OpenPopup>()->ClosePanel(root.findChild<Node*>("panel"));
+    advance(0.25s);
+    EXPECT_FALSE(shown("panel"));
+    advance(0.1s);
+    render();
+    EXPECT_TRUE(InputGate::instance().takesInput()) << "its own animator shrinks it again, unseen";
+}
+
 TEST_F(PopUps, ASelfAnimatingPanelGrowsLateAndTakesItsCoverAlong) {
     Node& root = openQml(
         R"(Node { Node { id: cover; objectName: "cover"; Node { objectName: "panel"; OpenPopup { penal: cover } } Node { objectName: "inner" } } })");
