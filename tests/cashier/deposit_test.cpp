@@ -407,6 +407,45 @@ TEST_F(Deposit, TheCryptoGatewaysDollarValueLosesNoDigit) {
     EXPECT_EQ(text("dollar value"), "12.506875");
 }
 
+struct RateCase {
+    const char* rate;
+    const char* rupees;
+    const char* usdt;
+    const char* dollars;
+};
+
+class DollarRate : public Deposit, public testing::WithParamInterface<RateCase> {};
+
+// The USDT amount is rounded to cents, a half cent up; the gateway's dollar value keeps eight decimals.
+TEST_P(DollarRate, GivesEveryDollarFigure) {
+    const auto& [rate, rupees, usdt, dollars] = GetParam();
+    store().setText(Key::dollarRate, rate);
+    tap("Add Cash");
+    type("custom amount", rupees);
+    tapAndWait("Continue");
+    tapAndWait("USDT");
+    EXPECT_EQ(text("USDT amount"), QString("Please Pay ") + usdt);
+    tapAndWait("close");
+    tapAndWait("Crypto Gateway");
+    type("amount", rupees);
+    EXPECT_EQ(text("dollar value"), dollars);
+    tap("Get Pay Address");
+    EXPECT_EQ(lastRequest(cryptoPath).field("amount"), dollars);
+    EXPECT_EQ(lastRequest(cryptoPath).field("coin"), rupees);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, DollarRate,
+                         testing::Values(RateCase{"80", "150", "01.88", "1.875"},
+                                         RateCase{"83.25", "150", "01.80", "1.8018018"},
+                                         RateCase{"83.25", "500", "06.01", "6.00600601"},
+                                         RateCase{"83.25", "333", "04.00", "4"},
+                                         RateCase{"83.25", "10000", "120.12", "120.12012012"}),
+                         [](const testing::TestParamInfo<RateCase>& info) {
+                             std::string name = std::string(info.param.rupees) + "At" + info.param.rate;
+                             std::ranges::replace(name, '.', '_');
+                             return name;
+                         });
+
 TEST_F(Deposit, WithoutARateNoFigureIsShownAndNothingIsOrdered) {
     store().setText(Key::dollarRate, "0");
     choosePlan("100");

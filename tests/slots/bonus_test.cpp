@@ -144,8 +144,15 @@ TEST_F(Bonus, AResetForgetsTheWaitingRewardAndBeginsAgainAtDayOne) {
     tapAndWait("Collect");
     EXPECT_EQ(store().whole("nextreward"), 1);
 
-    // A reset in the middle of a day forgets that day's timer too.
+    // A reset in the middle of a day forgets that day's timer too, the one running as well as the stored one:
+    // the day's end, reached in the same visit, gives nothing and stores nothing.
     DailyRewardController::Instance().ResetData();
+    FrameClock::instance().pinWallTime(FrameClock::instance().wallTime().addSecs(25 * 3600));
+    advance(2s);
+    EXPECT_EQ(DailyRewardController::Instance().RewardDay(), DailyRewardController::noReward);
+    EXPECT_FALSE(store().has("rewardday"));
+    EXPECT_FALSE(store().has("dailyreward_lastTick"));
+    EXPECT_EQ(store().whole("nextreward"), 0);
     visitAfter(1min);
     EXPECT_EQ(today(), "Day 1");
 }

@@ -410,4 +410,21 @@ TEST_F(Machine, ALevelsRewardIsOfferedOnce) {
     EXPECT_EQ(text("level points"), "14.5");
 }
 
+TEST_F(Machine, StoredPointsPastALevelGiveTheirLevelsOnce) {
+    openMachine("SlotFruits");
+    store().setReal("orbel_slot_level_progress", 250);
+    launch();
+    openMachine("SlotGems");
+    advance(1s);
+    EXPECT_EQ(text("level"), "Level 2");
+
+    launch();
+    openMachine("SlotGems");
+    advance(1s);
+    EXPECT_EQ(text("level"), "Level 2");
+    EXPECT_FALSE(shown("level up"));
+    tapAndWait("level button");
+    EXPECT_EQ(text("level points"), "00.0");
+}
+
 } // namespace

@@ -53,6 +53,8 @@ void DailyRewardController::ApplyReward() {
 }
 
 void DailyRewardController::ResetData() {
+    // The running timer too: it would store its ticks again, and give the day's reward at its end.
+    stopTimer();
     GlobalTimer::RemoveTimerPrefs(timerName);
     rewardDay_ = noReward;
     store().remove(waitingRewardDayKey);

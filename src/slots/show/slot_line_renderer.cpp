@@ -16,8 +16,11 @@ constexpr double secondLineWidth = 0.1 * sceneUnit;
 constexpr double secondLineOpacity = 0.3;
 
 /// How many copies of one part of a stroke, lying exactly on one another, are drawn: the top ones. All lines
-/// of a 243-line win show each stroke 27 times over, and drawing every copy took half of the frame. Beneath
-/// 16 copies of itself a part shows only in the faint edge of its rim: 0.2 % of that win's pixels change.
+/// of a 243-line win show each stroke 27 times over, and drawing every copy took half of the frame. Compared
+/// with every copy drawn, 0.5 to 4 % of the screen's pixels change over the win's flash: at full opacity 0.6
+/// to 1.4 %, nearly all in the faint edge of a stroke's rim; near the faint end of the flash, where the
+/// copies beneath would add most, 3.4 to 4 %, by at most 38 of 255 levels, so that the lines fade out a
+/// little sooner.
 constexpr std::size_t mostCopiesDrawn = 16;
 
 struct StrokeCopy {
