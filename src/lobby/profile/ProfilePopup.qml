@@ -76,6 +76,7 @@ Popup {
         id: chooser
         active: false
         anchors { fill: parent; leftMargin: 304 }
+        ScreenChange {}
         ScrollView {
             width: parent.width
             height: 376

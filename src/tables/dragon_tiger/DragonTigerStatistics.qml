@@ -39,6 +39,7 @@ Node {
     anchors.fill: parent
     active: false
 
+    ScreenChange { popUp: true }
     Shade { active: true }
     Popup {
         width: 840
