@@ -19,7 +19,6 @@ Panel {
     active: false
 
     data: [
-        ScreenChange {},
         IconButton { objectName: "back"; active: root.hasBack; x: 36; y: 28; icon: "back"; onTapped: root.backTapped() },
         Column {
             x: root.hasBack ? 108 : 40

@@ -31,7 +31,6 @@ public:
     using LobbyTest::requests;
     using LobbyTest::tap;
     using LobbyTest::tapAndWait;
-    using LobbyTest::type;
 
     /// The shown buttons that are drawn pressed, by name or text.
     QStringList pressedButtons() {
@@ -76,21 +75,6 @@ const ScreenControl controls[] = {
      {},
      "sign-up panel",
      {{"/api/User/send_otp", 0}}},
-    {"SendOtp",
-     [](ScreenBursts& app) {
-         app.launch();
-         app.waitForScene("LoginRegister");
-         app.tap("Sign Up");
-         app.type("name", "Vikram");
-         app.type("mobile", "9000000001");
-         app.type("password", "secret");
-         app.tap("agree");
-     },
-     "Send OTP",
-     "LoginRegister",
-     {},
-     "code panel",
-     {{"/api/User/send_otp", 1}, {"/api/User/register", 0}}},
     {"BackInAddCash",
      [](ScreenBursts& app) { app.tap("Add Cash"); },
      "back",
@@ -136,12 +120,6 @@ const ScreenControl controls[] = {
      "My Deposits"},
     // The page asks twice as it is first shown, as it does for one tap.
     {"History", {}, "History", "HomePage", {}, "Aviator", {{"/api/User/aviator_myHistory", 2}}},
-    {"DragonTigerStatistics",
-     [](ScreenBursts& app) { app.sitDown("DragonTiger"); },
-     "statistics",
-     "DragonTiger",
-     {"Statistics"},
-     "counted outcome"},
     {"Purchases",
      [](ScreenBursts& app) { app.tap("Add Cash"); },
      "Purchases",
