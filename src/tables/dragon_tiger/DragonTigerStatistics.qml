@@ -39,7 +39,6 @@ Node {
     anchors.fill: parent
     active: false
 
-    ScreenChange { popUp: true }
     Shade { active: true }
     Popup {
         width: 840
