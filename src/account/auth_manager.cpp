@@ -1,6 +1,7 @@
 #include "account/auth_manager.h"
 
 #include "engine/device/device.h"
+#include "engine/scene/input_gate.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/tween.h"
 #include "foundation/audio/audio_manager.h"
@@ -161,7 +162,14 @@ void AuthManager::AnimatePanel(Node* panel) {
     if (std::exchange(isAnimating, true))
         return;
     panel->setUniformScale(0);
-    tween::scale(panel, 1, popInTime).ease(Ease::OutBack).onComplete(this, [this] { isAnimating = false; });
+    // The panel grows where the finger is: the rest of the burst that opened it must meet nothing.
+    tween::scale(panel, 1, popInTime)
+        .ease(Ease::OutBack)
+        .onComplete(this,
+                    [this, change = std::make_shared<InputGate::Change>(InputGate::instance().begin())] {
+                        isAnimating = false;
+                        change->end();
+                    });
 }
 
 void AuthManager::OpenTermsAndCondition() {

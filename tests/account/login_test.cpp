@@ -1,5 +1,6 @@
 #include "tests/support/app_test.h"
 
+#include "engine/ui/button.h"
 #include "engine/ui/input.h"
 #include "engine/ui/picture.h"
 #include "foundation/scenes/scene_loader.h"
@@ -340,6 +341,29 @@ TEST_F(Login, SignUpCarriesTheReferralCodeFromTheClipboard) {
     EXPECT_EQ(text("player name"), "Vikram");
 }
 
+TEST_F(Login, APanelThatPopsInTakesNoTapUntilItIsAtRest) {
+    openLogin();
+    struct Turn {
+        const char* button;
+        const char* panel;
+        /// A control on the panel that shows a toast when its form is empty.
+        const char* control;
+    };
+    for (const Turn& turn :
+         {Turn{"Sign Up", "sign-up panel", "Send OTP"}, Turn{"back", "login panel", "Log In"},
+          Turn{"Forgot password?", "forgot panel", "Send OTP"}}) {
+        SCOPED_TRACE(turn.button);
+        tap(turn.button);
+        // Past the shortest hold, and still growing.
+        advance(0.35s);
+        ASSERT_NE(item<Node>(turn.panel).uniformScale(), 1);
+        tapAtOnce(turn.control);
+        EXPECT_EQ(toast(), "") << "a tap acted before the panel was at rest";
+        waitForInput();
+        EXPECT_FLOAT_EQ(item<Node>(turn.panel).uniformScale(), 1);
+    }
+}
+
 TEST_F(Login, AForgottenPasswordIsResetWithACode) {
     openLoginWithAccount();
     turnTo("Forgot password?");
@@ -384,10 +408,12 @@ TEST_F(Login, TheEyeUnmasksBothFormsAndTheLinksOpenTheirPages) {
     EXPECT_THAT(phone.openedUrls, ElementsAre(root + "terms-conditions", root + "privacy-policy",
                                               root + "terms-conditions.php", root + "privacy-policy.php"));
 
-    // While one panel pops in, the next is shown as it stands.
+    // While one panel pops in, the next is shown as it stands. No tap gets through then, so it is asked for
+    // directly.
     tap("back");
     step();
-    tap("Sign Up");
+    item<Button>("Sign Up").tap();
+    settle();
     EXPECT_EQ(item<Node>("sign-up panel").localScale().x(), 1);
     advance(0.6s);
     EXPECT_EQ(item<Node>("sign-up panel").localScale().x(), 1);

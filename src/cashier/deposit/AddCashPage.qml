@@ -88,6 +88,7 @@ Page {
         id: purchases
         active: false
         anchors.fill: parent
+        ScreenChange {}
         RowList {
             id: list
             objectName: "purchases"

@@ -70,6 +70,7 @@ Popup {
         id: log
         active: false
         anchors.fill: form
+        ScreenChange {}
         RowList {
             id: list
             objectName: "withdrawals"

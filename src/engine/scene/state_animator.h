@@ -18,6 +18,7 @@ class StateAnimator : public Component {
 public:
     /// Plays a state from its beginning.
     Q_INVOKABLE void play(const QString& name);
+    Seconds passTime() const { return Seconds(duration); }
 
 private:
     void onUpdate() override;

@@ -38,6 +38,7 @@ Popup {
         id: form
         active: false
         anchors.fill: parent
+        ScreenChange {}
         Column {
             spacing: 14
             Row {

@@ -50,6 +50,7 @@ Popup {
         id: cryptoForm
         active: false
         anchors.fill: bankForm
+        ScreenChange {}
         Column {
             spacing: 14
             CryptoInput { id: walletAddress; objectName: "wallet address"; icon: "crypto"; placeholder: "Wallet address" }

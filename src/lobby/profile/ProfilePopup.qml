@@ -78,6 +78,7 @@ Popup {
         id: chooser
         active: false
         anchors { fill: parent; leftMargin: 304 }
+        ScreenChange {}
         ScrollView {
             width: parent.width
             height: 376
