@@ -1,5 +1,6 @@
 #include "history/game_history.h"
 
+#include "engine/scene/input_gate.h"
 #include "foundation/net/api_manager.h"
 #include "history/game_kinds.h"
 
@@ -19,6 +20,8 @@ struct HistoryReply : Record {
 } // namespace
 
 void GameHistory::onEnable() {
+    // A list that never came must not keep its kind from asking again.
+    asking_.clear();
     startStep(after(scrollDelay, [this] { delay(); }));
 }
 
@@ -38,6 +41,9 @@ void GameHistory::ClickButton(const Button& button) {
     ColorPreTime->setActive(selectedKey_ == "color_prediction_vertical");
     myhistoryobjects->clear();
     NodataPenal->setActive(false);
+    // The rows leave at once, and the kind's come in their place: where the server answers at once, the rest
+    // of the burst of taps would ask for them again.
+    InputGate::instance().changeAtOnce();
 
     for (const Ref<Button>& other : m_allChild) {
         const bool selected = other == &button;
@@ -56,6 +62,11 @@ Task GameHistory::fetch(QString key) {
     selectedKey_ = key;
     GameTitle->setText(kind->title);
     setBettext(kind->header);
+    // While the kind's list is on its way, its reply will fill the rows: asking again would only send the
+    // same request once more.
+    const auto turn = asking_[key].take();
+    if (!turn)
+        co_return;
 
     const auto reply = co_await APIManager::Instance().Post<HistoryReply>(
         Configuration::APIUrl() + "User/" + kind->path, signedInForm());

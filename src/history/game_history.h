@@ -5,6 +5,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/row_list.h"
 #include "engine/ui/scroll_view.h"
+#include "foundation/net/one_at_a_time.h"
+
+#include <map>
 
 /// The history screen: the player's past bets, for one kind of game at a time.
 class GameHistory : public Component {
@@ -54,4 +57,6 @@ private:
     void delay() { m_Gameselection->setVerticalPosition(0); }
 
     QString selectedKey_;
+    /// By game key.
+    std::map<QString, OneAtATime> asking_;
 };

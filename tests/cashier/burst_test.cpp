@@ -1,3 +1,6 @@
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "sandbox/tables/roulette.h"
 #include "tests/support/lobby_test.h"
 
 namespace {
@@ -177,5 +180,169 @@ std::string caseName(const testing::TestParamInfo<Burst>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMoneyControl, Bursts, testing::ValuesIn(bursts()), caseName);
+
+class Once;
+
+/// A control whose act launches another app or asks a server for something, and the way to it.
+struct ActOnce {
+    const char* name;
+    std::function<void(Once&)> reach;
+    QString button;
+    /// Where its request goes; none where it launches an app.
+    QString path = {};
+    /// Shows its screen again, for a request that never comes back.
+    std::function<void(Once&)> showAgain = {};
+    QString scene = "HomePage";
+    /// The titles of the pop-ups that it leaves on screen.
+    QStringList popUps = {};
+};
+
+class Once : public LobbyTest, public testing::WithParamInterface<std::tuple<ActOnce, bool>> {
+public:
+    using LobbyTest::openLobby;
+    using LobbyTest::tap;
+    using LobbyTest::tapAndWait;
+
+    /// Sits at the roulette table with a stake on the board, and betting open until the test ends.
+    void betAtTheRoulette() {
+        openLobby();
+        tap("Roulette");
+        waitForScene("Roulette");
+        auto& table = server.service<sandbox::Roulette>();
+        advanceUntil([&] { return !text("timer").isEmpty() && table.isOpen() && table.secondsLeft() > 15; });
+        table.pause();
+        tap("bet 17");
+        settle();
+    }
+
+    void openLogin() {
+        launch();
+        waitForScene("LoginRegister");
+    }
+
+    /// The buttons on screen that are drawn pressed.
+    QStringList pressedButtons() {
+        QStringList names;
+        for (const Button* button : SceneManager::instance().currentRoot()->findAll<Button>()) {
+            if (button->isVisible() && button->pressed())
+                names << button->objectName();
+        }
+        return names;
+    }
+};
+
+const QString historyPath = "/api/User/wallet_history_dragon";
+
+void reachInvite(Once& app) {
+    app.openLobby();
+    app.tapAndWait("Invite");
+}
+
+void reachSettings(Once& app) {
+    app.openLobby();
+    app.tapAndWait("settings");
+}
+
+void backToHistory(Once& app) {
+    app.tapAndWait("back");
+    app.tapAndWait("History");
+}
+
+const ActOnce actsOnce[] = {
+    {"WhatsApp", reachInvite, "WhatsApp", {}, {}, "HomePage", {"Invite friends"}},
+    {"Telegram", reachInvite, "Telegram", {}, {}, "HomePage", {"Invite friends"}},
+    {"EMail", reachInvite, "E-mail", {}, {}, "HomePage", {"Invite friends"}},
+    {"PrivacyPolicy", reachSettings, "Privacy Policy", {}, {}, "HomePage", {"Settings"}},
+    {"Terms", reachSettings, "Terms & Conditions", {}, {}, "HomePage", {"Settings"}},
+    {"TermsAtLogin", [](Once& app) { app.openLogin(); }, "Terms", {}, {}, "LoginRegister"},
+    {"PrivacyPolicyAtLogin", [](Once& app) { app.openLogin(); }, "Privacy Policy", {}, {}, "LoginRegister"},
+    {"Purchases",
+     [](Once& app) {
+         app.openLobby();
+         app.tapAndWait("Add Cash");
+     },
+     "Purchases", "/api/User/purchase_history",
+     [](Once& app) {
+         app.tapAndWait("back");
+         app.tapAndWait("Add Cash");
+     }},
+    {"MyRequests",
+     [](Once& app) {
+         app.openLobby();
+         app.tapAndWait("Withdraw");
+     },
+     "My Requests",
+     "/api/User/withdrawal_log",
+     [](Once& app) {
+         app.tapAndWait("close");
+         app.tapAndWait("Withdraw");
+     },
+     "HomePage",
+     {"Withdraw"}},
+    {"GameKind",
+     [](Once& app) {
+         app.openLobby();
+         app.tapAndWait("History");
+     },
+     "dragon_tiger", historyPath, backToHistory},
+    {"CancelBet",
+     [](Once& app) { app.betAtTheRoulette(); },
+     "Cancel Bet",
+     "//api/Roulette/cancel_bet",
+     {},
+     "Roulette"},
+};
+
+TEST_P(Once, ThreeTapsATenthOfASecondApartActOnce) {
+    const auto& [control, slowServer] = GetParam();
+    control.reach(*this);
+    const qsizetype launchedBefore = phone.openedUrls.size() + phone.viewedUrls.size();
+    const std::size_t before = control.path.isEmpty() ? 0 : requests(control.path).size();
+    tapInABurst(control.button, slowServer ? control.path : QString());
+    advance(1s);
+
+    if (control.path.isEmpty()) {
+        EXPECT_EQ(phone.openedUrls.size() + phone.viewedUrls.size(), launchedBefore + 1);
+    } else {
+        EXPECT_THAT(requests(control.path), SizeIs(before + 1));
+        EXPECT_EQ(phone.openedUrls.size() + phone.viewedUrls.size(), launchedBefore);
+    }
+    EXPECT_EQ(scene(), control.scene);
+    if (control.scene != "LoginRegister")
+        EXPECT_EQ(shownPopUps(), control.popUps);
+    EXPECT_EQ(toast(), "");
+    EXPECT_THAT(pressedButtons(), IsEmpty());
+    if (control.button == "Cancel Bet") {
+        EXPECT_THAT(item<Node>("bet 17").findAll<Label>(), IsEmpty());
+        EXPECT_EQ(text("total"), "0");
+    }
+    EXPECT_FALSE(logged("Step failed"));
+
+    if (slowServer && control.showAgain)
+        expectAnUnansweredRequestToHoldOnlyUntilShownAgain(control.path, control.button,
+                                                           [&] { control.showAgain(*this); });
+}
+
+void PrintTo(const ActOnce& control, std::ostream* out) {
+    *out << control.name;
+}
+
+std::string nameOfAct(const testing::TestParamInfo<std::tuple<ActOnce, bool>>& info) {
+    const auto& [control, slowServer] = info.param;
+    return std::string(control.name) + (slowServer ? "SlowServer" : "QuickServer");
+}
+
+/// A launch asks no server; a request meets a server that answers at once, and one that answers late.
+std::vector<std::tuple<ActOnce, bool>> everyAct() {
+    std::vector<std::tuple<ActOnce, bool>> all;
+    for (const ActOnce& control : actsOnce) {
+        all.emplace_back(control, false);
+        if (!control.path.isEmpty())
+            all.emplace_back(control, true);
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLaunchAndRequest, Once, testing::ValuesIn(everyAct()), nameOfAct);
 
 } // namespace

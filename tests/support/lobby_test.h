@@ -13,13 +13,16 @@ protected:
             tapAndWait("close");
     }
 
-    /// Holds the replies on `path`, taps `button`, shows its form again by `showAgain` and taps once more: a
-    /// request that is never answered must hold the button only until the form is shown again.
+    /// Holds the replies on `path`, taps `button` twice, shows its form again by `showAgain` and taps once more:
+    /// while its request waits the button asks nothing again, and a request that is never answered must hold
+    /// it only until the form is shown again.
     void expectAnUnansweredRequestToHoldOnlyUntilShownAgain(const QString& path, const QString& button,
                                                             const std::function<void()>& showAgain) {
         const std::size_t before = requests(path).size();
         server.web.hold(path);
         tap(button);
+        tap(button);
+        EXPECT_THAT(requests(path), testing::SizeIs(before + 1));
         showAgain();
         tap(button);
         EXPECT_THAT(requests(path), testing::SizeIs(before + 2));

@@ -1,5 +1,6 @@
 #include "cashier/deposit/payment_manager.h"
 
+#include "engine/scene/input_gate.h"
 #include "engine/scene/world.h"
 #include "foundation/net/api_manager.h"
 #include "foundation/text/date_text.h"
@@ -17,6 +18,7 @@ void PaymentManager::onCreate() {
 }
 
 Task PaymentManager::showScreen() {
+    purchases_.reset();
     co_await AvailableChips();
     DefaultSet();
 }
@@ -127,11 +129,18 @@ std::optional<int> PaymentManager::checkedCustomAmount() const {
 }
 
 void PaymentManager::ClickPurchaseTransactionsButton() {
+    // The tab is shown anew, and its list replaced: where the server answers at once, the rest of the burst
+    // of taps would ask for it again.
+    InputGate::instance().changeAtOnce();
     switchTab(add_cash_panel_obj, transaction_panel_obj);
     startStep(PurchaseHistoryAPI());
 }
 
 Task PaymentManager::PurchaseHistoryAPI() {
+    // While the list is on its way, a tap would only ask for it again.
+    const auto turn = purchases_.take();
+    if (!turn)
+        co_return;
     const auto reply = co_await APIManager::Instance().Post<PurchaseHistoryData>(
         Configuration::APIUrl() + "User/purchase_history", signedInForm());
     if (reply.code == ReplyCode::Ok)

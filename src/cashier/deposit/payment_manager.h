@@ -107,4 +107,5 @@ private:
     std::function<void()> gatewayAction_ = [] {};
     OneAtATime order_;
     OneAtATime proof_;
+    OneAtATime purchases_;
 };

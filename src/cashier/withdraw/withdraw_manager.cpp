@@ -1,5 +1,6 @@
 #include "cashier/withdraw/withdraw_manager.h"
 
+#include "engine/scene/input_gate.h"
 #include "engine/scene/world.h"
 #include "foundation/net/api_manager.h"
 #include "foundation/text/date_text.h"
@@ -14,6 +15,7 @@ const QString setOption = "0";
 
 Task WithdrawManager::showPanel() {
     withdrawal_.reset();
+    log_.reset();
     custominput->clear();
     // The last showing's balances must not stand while the options are awaited, or when they never come.
     for (const Ref<Label>& balance : {total, bonus, winning_wallet, unutilized_wallet})
@@ -70,11 +72,18 @@ Task WithdrawManager::withdraw(QString path, Form form) {
 }
 
 void WithdrawManager::ShowTransactions() {
+    // The tab is shown anew, and its list replaced: where the server answers at once, the rest of the burst
+    // of taps would ask for it again.
+    InputGate::instance().changeAtOnce();
     switchTab(withdrawobjs, transactionsobj);
     startStep(ShowWithdrawTransactionsAPI());
 }
 
 Task WithdrawManager::ShowWithdrawTransactionsAPI() {
+    // While the log is on its way, a tap would only ask for it again.
+    const auto turn = log_.take();
+    if (!turn)
+        co_return;
     HandleLogs(co_await APIManager::Instance().Post<WithDrawalLogsOutputs>(
         Configuration::APIUrl() + "User/withdrawal_log", signedInForm()));
 }

@@ -51,4 +51,5 @@ private:
 
     RefList<Button> instantiatedredeemLogs;
     OneAtATime withdrawal_;
+    OneAtATime log_;
 };

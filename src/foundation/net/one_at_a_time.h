@@ -2,8 +2,8 @@
 
 #include <memory>
 
-/// Lets one request that moves money or claims a reward be under way at a time, whatever the taps that ask
-/// for it.
+/// Lets one request that moves money, claims a reward or fetches a list be under way at a time, whatever the
+/// taps that ask for it.
 class OneAtATime {
 public:
     /// Held for as long as the request is under way. An empty one is no turn.

@@ -1,5 +1,6 @@
 #include "tables/roulette/roulette_2d_manager.h"
 
+#include "engine/scene/input_gate.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/text/number_text.h"
 #include "foundation/ui/common_util.h"
@@ -53,8 +54,12 @@ void Roulette2DManager::Cancel_Bet() {
         if (RouletteData.game_data.empty() || !game().isBetting())
             return;
         beginSlip();
-        if (!slip_->isCancelling)
-            startSequence(CancelBet());
+        if (slip_->isCancelling)
+            return;
+        // The stakes are to leave the board. A server that answers at once has done with this cancellation
+        // before the rest of the burst of taps: that would send it again.
+        InputGate::instance().changeAtOnce();
+        startSequence(CancelBet());
     });
 }
 
