@@ -36,6 +36,10 @@ void GameHistory::onStart() {
 }
 
 void GameHistory::ClickButton(const Button& button) {
+    // While the kind's list is on its way, its reply will fill the rows: a tap would only ask again.
+    OneAtATime::Turn turn = asking_[button.name()].take();
+    if (!turn)
+        return;
     selectedKey_ = button.name();
     GameTitle->setText({});
     ColorPreTime->setActive(selectedKey_ == "color_prediction_vertical");
@@ -50,10 +54,10 @@ void GameHistory::ClickButton(const Button& button) {
         other->setUniformScale(selected ? selectedScale : otherScale);
         other->childItems().first()->setOpacity(selected ? 1 : otherOpacity);
     }
-    startStep(fetch(selectedKey_));
+    startStep(fetch(selectedKey_, std::move(turn)));
 }
 
-Task GameHistory::fetch(QString key) {
+Task GameHistory::fetch(QString key, OneAtATime::Turn /*turn*/) {
     const GameKind* kind = findGameKind(key);
     if (!kind) {
         Log::info("Working Game Name::" + key);
@@ -62,12 +66,6 @@ Task GameHistory::fetch(QString key) {
     selectedKey_ = key;
     GameTitle->setText(kind->title);
     setBettext(kind->header);
-    // While the kind's list is on its way, its reply will fill the rows: asking again would only send the
-    // same request once more.
-    const auto turn = asking_[key].take();
-    if (!turn)
-        co_return;
-
     const auto reply = co_await APIManager::Instance().Post<HistoryReply>(
         Configuration::APIUrl() + "User/" + kind->path, signedInForm());
     if (key != selectedKey_)

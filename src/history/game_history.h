@@ -53,7 +53,8 @@ private:
     void onEnable() override;
     void onStart() override;
 
-    Task fetch(QString key);
+    /// Keeps the tap's turn, where a tap gave one, until the reply is in.
+    Task fetch(QString key, OneAtATime::Turn turn = {});
     void delay() { m_Gameselection->setVerticalPosition(0); }
 
     QString selectedKey_;

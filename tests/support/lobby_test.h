@@ -13,9 +13,9 @@ protected:
             tapAndWait("close");
     }
 
-    /// Holds the replies on `path`, taps `button` twice, shows its form again by `showAgain` and taps once more:
-    /// while its request waits the button asks nothing again, and a request that is never answered must hold
-    /// it only until the form is shown again.
+    /// Holds the replies on `path`, taps `button` twice, shows its form again by `showAgain` and taps once
+    /// more: while its request waits the button asks nothing again, and a request that is never answered must
+    /// hold it only until the form is shown again.
     void expectAnUnansweredRequestToHoldOnlyUntilShownAgain(const QString& path, const QString& button,
                                                             const std::function<void()>& showAgain) {
         const std::size_t before = requests(path).size();
