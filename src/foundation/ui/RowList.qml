@@ -54,9 +54,17 @@ RowListBase {
             width: root.width
             height: Math.max(62, cells.implicitHeight + 16)
             interactable: root.tappable
+            activeFocusOnTab: root.tappable
             onTapped: root.rowTapped(index)
+            // Tab may reach a row that is scrolled out of sight.
+            onActiveFocusChanged: if (activeFocus) view.positionViewAtIndex(index, ListView.Contain)
 
-            Rectangle { anchors.fill: parent; radius: 10; color: row.pressed ? Theme.navyLight : row.index % 2 ? "#0fffffff" : "transparent" }
+            Rectangle {
+                anchors.fill: parent
+                radius: 10
+                color: row.pressed ? Theme.navyLight : row.index % 2 ? "#0fffffff" : "transparent"
+                border { color: "white"; width: row.activeFocus ? 2 : 0 }
+            }
             Row {
                 id: cells
                 x: 18
