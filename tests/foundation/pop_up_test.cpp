@@ -376,6 +376,7 @@ TEST_F(PopUps, APanelClosedWithItsOwnAnimatorHoldsInputNoLongerThanItsShrink) {
     advance(0.25s);
     EXPECT_FALSE(shown("panel"));
     advance(0.1s);
+    EXPECT_FALSE(InputGate::instance().takesInput()) << "not before the screen at rest has been drawn";
     render();
     EXPECT_TRUE(InputGate::instance().takesInput()) << "its own animator shrinks it again, unseen";
 }
