@@ -32,21 +32,6 @@ public:
     using LobbyTest::tap;
     using LobbyTest::tapAndWait;
 
-    /// The shown buttons that are drawn pressed, by name or text.
-    QStringList pressedButtons() {
-        QStringList names;
-        const std::function<void(const QQuickItem&)> collect = [&](const QQuickItem& item) {
-            if (!item.isVisible())
-                return;
-            if (const auto* button = qobject_cast<const Button*>(&item); button && button->pressed())
-                names << (button->text().isEmpty() ? button->objectName() : button->text());
-            for (const QQuickItem* child : item.childItems())
-                collect(*child);
-        };
-        collect(*SceneManager::instance().currentRoot()->window()->contentItem());
-        return names;
-    }
-
     /// Sits down at a table from the lobby, and waits for its clock.
     void sitDown(const QString& table) {
         openLobby();

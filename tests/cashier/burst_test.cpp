@@ -219,16 +219,6 @@ public:
         launch();
         waitForScene("LoginRegister");
     }
-
-    /// The buttons on screen that are drawn pressed.
-    QStringList pressedButtons() {
-        QStringList names;
-        for (const Button* button : SceneManager::instance().currentRoot()->findAll<Button>()) {
-            if (button->isVisible() && button->pressed())
-                names << button->objectName();
-        }
-        return names;
-    }
 };
 
 const QString historyPath = "/api/User/wallet_history_dragon";

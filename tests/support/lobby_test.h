@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/button.h"
 #include "tests/support/app_test.h"
 
 /// For tests that begin in the lobby.
@@ -54,6 +55,21 @@ protected:
     void expectToast(const QString& button, const QString& message) {
         tap(button);
         EXPECT_EQ(toast(), message);
+    }
+
+    /// The shown buttons that are drawn pressed, by name or text.
+    QStringList pressedButtons() {
+        QStringList names;
+        const std::function<void(const QQuickItem&)> collect = [&](const QQuickItem& item) {
+            if (!item.isVisible())
+                return;
+            if (const auto* button = qobject_cast<const Button*>(&item); button && button->pressed())
+                names << (button->text().isEmpty() ? button->objectName() : button->text());
+            for (const QQuickItem* child : item.childItems())
+                collect(*child);
+        };
+        collect(*SceneManager::instance().currentRoot()->window()->contentItem());
+        return names;
     }
 
     /// The titles of the pop-ups on screen.
