@@ -270,6 +270,34 @@ TEST_F(PopUps, KeysAndAnInputMethodsTextReachOnlyTheTopPopUp) {
              top.setActive(true);
          },
          [](Node& top) { top.setActive(false); }},
+        {"the top one shown first", true,
+         [](Node& lower, Node& top) {
+             top.setActive(true);
+             lower.setActive(true);
+         },
+         [](Node& top) { top.setActive(false); }},
+        {"the top one raised over one that comes after it", true,
+         [](Node& lower, Node& top) {
+             top.stackBefore(&lower);
+             top.setZ(1);
+             top.setActive(true);
+             lower.setActive(true);
+         },
+         [](Node& top) { top.setActive(false); }},
+        {"the top one within the lower one, shown first", true,
+         [](Node& lower, Node& top) {
+             top.setActive(true);
+             top.setParentItem(&lower);
+             lower.setActive(true);
+         },
+         [](Node& top) { top.setActive(false); }},
+        {"the top one within the lower one, shown after it", true,
+         [](Node& lower, Node& top) {
+             top.setParentItem(&lower);
+             lower.setActive(true);
+             top.setActive(true);
+         },
+         [](Node& top) { top.setActive(false); }},
     };
     for (const Stack& stack : stacks) {
         SCOPED_TRACE(stack.name);
