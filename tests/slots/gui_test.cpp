@@ -53,6 +53,10 @@ TEST_F(Gui, NoTapOrKeyReachesTheMachineWhileAWindowFadesInOrOut) {
     step();
     EXPECT_EQ(closes, 0) << "the window's own control, as it fades in";
     EXPECT_EQ(scene(), "SlotFruits") << "the back key, as it fades in";
+    // The last tap of a burst, once the fade is over but sooner than a pop-up could grow.
+    advance(0.1s);
+    tapAtOnce("Close");
+    EXPECT_EQ(closes, 0) << "the window's own control, just after it has faded in";
 
     waitForInput();
     tap("Close");
@@ -63,6 +67,8 @@ TEST_F(Gui, NoTapOrKeyReachesTheMachineWhileAWindowFadesInOrOut) {
     press(Qt::Key_Escape);
     step();
     EXPECT_EQ(scene(), "SlotFruits") << "the back key, as it fades out";
+    advance(0.1s);
+    tapAt(spin);
     EXPECT_EQ(spinsMade(), 0);
 
     tap("spin");
