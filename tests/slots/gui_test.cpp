@@ -74,6 +74,15 @@ TEST_F(Gui, NoTapOrKeyReachesTheMachineWhileAWindowFadesInOrOut) {
     tap("spin");
     EXPECT_EQ(spinsMade(), 1) << "once the window has gone";
     EXPECT_EQ(closes, 1);
+
+    // A window closed while it still fades in holds input no longer than its fade-out.
+    const auto closedEarly = GuiController::Instance().ShowMessageWithCloseButton("Hello", "again", [] {});
+    advance(0.1s);
+    closedEarly->CloseWindow();
+    advance(0.5s);
+    render();
+    EXPECT_TRUE(InputGate::instance().takesInput());
+    EXPECT_FALSE(shown("Close"));
 }
 
 /// A window that opens by itself, and the press on Spin that it meets.
