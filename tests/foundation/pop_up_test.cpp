@@ -19,7 +19,8 @@ Task noteTurn(PopUpUtil::Place place, int& turns, int& turn) {
 
 TEST_F(PopUps, GrowToTheSameSizeHoweverTheyAreInterrupted) {
     Node& root = openQml(
-        R"(Node { Shade { objectName: "Blackin" } Node { objectName: "panel"; active: false; uniformScale: 0.8 } })");
+        R"(Node { Shade { objectName: "Blackin" } Node { objectName: "panel"; active: false; uniformScale: 0.8 }
+                  Node { objectName: "other"; active: false } })");
     Node& panel = *root.findChild<Node*>("panel");
     for (const Seconds pause : {0.05s, 0.1s, 0.25s, 0.5s}) {
         PopUpUtil::ButtonClick(panel);
@@ -35,6 +36,16 @@ TEST_F(PopUps, GrowToTheSameSizeHoweverTheyAreInterrupted) {
     advance(0.3s);
     EXPECT_TRUE(shown("Blackin") && shown("panel"));
     EXPECT_FLOAT_EQ(panel.uniformScale(), 0.8F);
+
+    // The backdrop is shared: it stays while another panel is open.
+    Node& other = *root.findChild<Node*>("other");
+    PopUpUtil::ButtonClick(other);
+    advance(0.4s);
+    PopUpUtil::ButtonCancel(other);
+    advance(0.4s);
+    EXPECT_TRUE(shown("Blackin") && shown("panel") && !shown("other"));
+    PopUpUtil::ButtonCancel(panel);
+    EXPECT_FALSE(shown("Blackin"));
 }
 
 TEST_F(PopUps, AClosingPanelTakesNoTapsAndClosesOnce) {
@@ -267,6 +278,34 @@ TEST_F(PopUps, KeysAndAnInputMethodsTextReachOnlyTheTopPopUp) {
         {"one shown at once over one opened", true,
          [](Node& lower, Node& top) {
              PopUpUtil::ButtonClick(lower);
+             top.setActive(true);
+         },
+         [](Node& top) { top.setActive(false); }},
+        {"the top one shown first", true,
+         [](Node& lower, Node& top) {
+             top.setActive(true);
+             lower.setActive(true);
+         },
+         [](Node& top) { top.setActive(false); }},
+        {"the top one raised over one that comes after it", true,
+         [](Node& lower, Node& top) {
+             top.stackBefore(&lower);
+             top.setZ(1);
+             top.setActive(true);
+             lower.setActive(true);
+         },
+         [](Node& top) { top.setActive(false); }},
+        {"the top one within the lower one, shown first", true,
+         [](Node& lower, Node& top) {
+             top.setActive(true);
+             top.setParentItem(&lower);
+             lower.setActive(true);
+         },
+         [](Node& top) { top.setActive(false); }},
+        {"the top one within the lower one, shown after it", true,
+         [](Node& lower, Node& top) {
+             top.setParentItem(&lower);
+             lower.setActive(true);
              top.setActive(true);
          },
          [](Node& top) { top.setActive(false); }},

@@ -53,6 +53,10 @@ TEST_F(Gui, NoTapOrKeyReachesTheMachineWhileAWindowFadesInOrOut) {
     step();
     EXPECT_EQ(closes, 0) << "the window's own control, as it fades in";
     EXPECT_EQ(scene(), "SlotFruits") << "the back key, as it fades in";
+    // The last tap of a burst, once the fade is over but sooner than a pop-up could grow.
+    advance(0.1s);
+    tapAtOnce("Close");
+    EXPECT_EQ(closes, 0) << "the window's own control, just after it has faded in";
 
     waitForInput();
     tap("Close");
@@ -63,11 +67,22 @@ TEST_F(Gui, NoTapOrKeyReachesTheMachineWhileAWindowFadesInOrOut) {
     press(Qt::Key_Escape);
     step();
     EXPECT_EQ(scene(), "SlotFruits") << "the back key, as it fades out";
+    advance(0.1s);
+    tapAt(spin);
     EXPECT_EQ(spinsMade(), 0);
 
     tap("spin");
     EXPECT_EQ(spinsMade(), 1) << "once the window has gone";
     EXPECT_EQ(closes, 1);
+
+    // A window closed while it still fades in holds input no longer than its fade-out.
+    const auto closedEarly = GuiController::Instance().ShowMessageWithCloseButton("Hello", "again", [] {});
+    advance(0.1s);
+    closedEarly->CloseWindow();
+    advance(0.5s);
+    render();
+    EXPECT_TRUE(InputGate::instance().takesInput());
+    EXPECT_FALSE(shown("Close"));
 }
 
 /// A window that opens by itself, and the press on Spin that it meets.
