@@ -5,6 +5,7 @@
 #include "foundation/ui/open_popup.h"
 #include "foundation/ui/pop_up_util.h"
 
+#include <QDeadlineTimer>
 #include <QInputMethodEvent>
 
 namespace {
@@ -418,6 +419,22 @@ TEST_F(PopUps, APanelClosedWithItsOwnAnimatorHoldsInputNoLongerThanItsShrink) {
     EXPECT_FALSE(InputGate::instance().takesInput()) << "not before the screen at rest has been drawn";
     render();
     EXPECT_TRUE(InputGate::instance().takesInput()) << "its own animator shrinks it again, unseen";
+}
+
+TEST_F(PopUps, AChangeOfAStillScreenAsksForTheFrameThatGivesInputBack) {
+    openQml(R"(Node { Button { objectName: "still"; text: "Still" } })");
+    waitForInput();
+    // A frame is asked for by an event of its own, a few milliseconds later.
+    const auto framesAskedForSoon = [this] {
+        const int before = framesAskedFor;
+        for (const QDeadlineTimer deadline(200ms); !deadline.hasExpired();)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        return framesAskedFor - before;
+    };
+    framesAskedForSoon();
+    ASSERT_EQ(framesAskedForSoon(), 0) << "the screen is still";
+    InputGate::instance().changeAtOnce();
+    EXPECT_GT(framesAskedForSoon(), 0) << "else input would wait for something else to be drawn";
 }
 
 TEST_F(PopUps, ASelfAnimatingPanelGrowsLateAndTakesItsCoverAlong) {

@@ -365,5 +365,8 @@ std::size_t AppDriver::answerNewestFirst() {
 }
 
 bool AppDriver::eventFilter(QObject*, QEvent* event) {
-    return event->type() == QEvent::UpdateRequest && !rendering_;
+    if (event->type() != QEvent::UpdateRequest || rendering_)
+        return false;
+    ++framesAskedFor;
+    return true;
 }

@@ -95,6 +95,8 @@ public:
     QString toast() const;
     /// Lays out and draws what has changed. Frames draw nothing by themselves.
     void render();
+    /// How many times the app has asked for a frame to be drawn since it started.
+    int framesAskedFor = 0;
     QImage screenshot();
     /// Draws the screen, and writes it to build/shots/ at 16:9 and 20:9 under `./run shots`.
     void snapshot(const QString& name);
