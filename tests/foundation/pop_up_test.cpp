@@ -351,7 +351,7 @@ TEST_F(PopUps, KeysAndAnInputMethodsTextReachOnlyTheTopPopUp) {
 
         // Tab walks the top pop-up's controls alone, and reaches each of them, from wherever it starts.
         root.findChild<QQuickItem*>("page button")->forceActiveFocus();
-        QSet<QString> reached;
+        QStringList reached;
         for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab}) {
             press(key);
             const QQuickItem* focused = root.window()->activeFocusItem();
@@ -361,7 +361,9 @@ TEST_F(PopUps, KeysAndAnInputMethodsTextReachOnlyTheTopPopUp) {
             ASSERT_TRUE(owner);
             reached << owner->objectName();
         }
-        EXPECT_EQ(reached, (QSet<QString>{"top a", "top b", "top field"}));
+        EXPECT_EQ(QSet<QString>(reached.begin(), reached.end()),
+                  (QSet<QString>{"top a", "top b", "top field"}));
+        EXPECT_EQ(reached[4], reached[2]) << "Backtab goes back";
 
         root.findChild<QQuickItem*>("top b")->forceActiveFocus();
         press(Qt::Key_Space);
