@@ -386,6 +386,22 @@ TEST_F(PopUps, KeysAndAnInputMethodsTextReachOnlyTheTopPopUp) {
     }
 }
 
+TEST_F(PopUps, TabOnAPopUpWithOneControlStaysOnIt) {
+    Node& root = openQml(R"(Node {
+        Button { objectName: "page button"; text: "Page" }
+        Node { objectName: "viewer"; active: false; x: 300; y: 200; width: 600; height: 300
+            ScreenChange { popUp: true }
+            Button { objectName: "only"; text: "Only" }
+        }
+    })");
+    root.findChild<Node*>("viewer")->setActive(true);
+    waitForInput();
+    for (int i = 0; i < 3; ++i) {
+        press(Qt::Key_Tab);
+        EXPECT_TRUE(item("only").hasActiveFocus()) << i;
+    }
+}
+
 TEST_F(PopUps, APlaceOutsideTheLineWaitsForTheWholeLine) {
     Node& root =
         openQml(R"(Node { Node { objectName: "shown"; active: false; ScreenChange { popUp: true } } })");
