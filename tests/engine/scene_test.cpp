@@ -124,4 +124,17 @@ TEST(RichText, KnowsColourTagsAndNothingElse) {
               R"(<font color="#ff0000">a</font>&lt;img src='x'&gt;<br>&amp;)");
 }
 
+TEST_F(Scene, ASceneThatLoadsSlowlyHoldsInputAsItIsShown) {
+    const std::shared_ptr<SceneOperation> load = SceneManager::instance().loadInBackground("Splash");
+    load->allowActivation = false;
+    advance(1s);
+    render();
+    EXPECT_FALSE(InputGate::instance().takesInput()) << "while it loads";
+    load->allowActivation = true;
+    advanceUntil([&] { return load->isDone(); });
+    render();
+    EXPECT_FALSE(InputGate::instance().takesInput()) << "as it is shown, though the load began long before";
+    waitForInput();
+}
+
 } // namespace
