@@ -9,13 +9,13 @@ class ScreenBursts;
 /// A control whose tap changes the screen, the way to it, and what the player then sees.
 struct ScreenControl {
     const char* name;
-    std::function<void(ScreenBursts&)> reach;
+    std::function<void(ScreenBursts&)> reach = {};
     QString button;
-    QString scene;
-    /// The pop-ups left on screen, by their titles.
-    QStringList popUps;
     /// An object that the change shows.
     QString shows;
+    QString scene = "HomePage";
+    /// The pop-ups left on screen, by their titles.
+    QStringList popUps = {};
     /// How many requests the burst sends on each path that it may send on.
     std::map<QString, std::size_t> sends = {};
     /// Anything else to check, such as where a bet went.
@@ -49,76 +49,73 @@ void reachTheWaysToPay(ScreenBursts& app) {
     app.tapAndWait("Pay Now");
 }
 
+/// Sits down at a table from the lobby, as the way to a control there.
+std::function<void(ScreenBursts&)> sittingAt(const QString& table) {
+    return [table](ScreenBursts& app) { app.sitDown(table); };
+}
+
 const ScreenControl controls[] = {
-    {"SignUp",
-     [](ScreenBursts& app) {
-         app.launch();
-         app.waitForScene("LoginRegister");
-     },
-     "Sign Up",
-     "LoginRegister",
-     {},
-     "sign-up panel",
-     {{"/api/User/send_otp", 0}}},
-    {"BackInAddCash",
-     [](ScreenBursts& app) { app.tap("Add Cash"); },
-     "back",
-     "HomePage",
-     {},
-     "History",
-     {},
-     [](ScreenBursts& app) { EXPECT_FALSE(app.shown("Choose Amount")) << "Add Cash is still open"; }},
-    {"BackInRoulette", [](ScreenBursts& app) { app.sitDown("Roulette"); }, "exit", "HomePage", {}, "History"},
-    {"BackInThreeWheel",
-     [](ScreenBursts& app) { app.sitDown("ThreeWheel"); },
-     "exit",
-     "HomePage",
-     {},
-     "History"},
-    {"FirstRouletteBet",
-     [](ScreenBursts& app) { app.sitDown("Roulette"); },
-     "bet 1",
-     "Roulette",
-     {},
-     "bet 1",
-     {{rouletteBetPath, 1}},
-     [](ScreenBursts& app) {
-         for (const sandbox::Request& bet : app.requests(rouletteBetPath))
-             EXPECT_EQ(bet.field("bet"), "1") << "a bet went on a number that was not tapped";
-     }},
-    {"NewTicket",
-     [](ScreenBursts& app) { app.tap("Support"); },
-     "New Ticket",
-     "HomePage",
-     {"Support"},
-     "description",
-     {{"/api/User/createTicket", 0}}},
-    {"CloseMyDeposits",
-     [](ScreenBursts& app) {
-         reachTheWaysToPay(app);
-         app.tapAndWait("USDT");
-         app.tapAndWait("My Deposits");
-     },
-     "close",
-     "HomePage",
-     {"Deposit USDT"},
-     "My Deposits"},
+    {.name = "SignUp",
+     .reach =
+         [](ScreenBursts& app) {
+             app.launch();
+             app.waitForScene("LoginRegister");
+         },
+     .button = "Sign Up",
+     .shows = "sign-up panel",
+     .scene = "LoginRegister",
+     .sends = {{"/api/User/send_otp", 0}}},
+    {.name = "BackInAddCash",
+     .reach = [](ScreenBursts& app) { app.tap("Add Cash"); },
+     .button = "back",
+     .shows = "History",
+     .check =
+         [](ScreenBursts& app) { EXPECT_FALSE(app.shown("Choose Amount")) << "Add Cash is still open"; }},
+    {.name = "BackInRoulette", .reach = sittingAt("Roulette"), .button = "exit", .shows = "History"},
+    {.name = "BackInThreeWheel", .reach = sittingAt("ThreeWheel"), .button = "exit", .shows = "History"},
+    {.name = "FirstRouletteBet",
+     .reach = sittingAt("Roulette"),
+     .button = "bet 1",
+     .shows = "bet 1",
+     .scene = "Roulette",
+     .sends = {{rouletteBetPath, 1}},
+     .check =
+         [](ScreenBursts& app) {
+             for (const sandbox::Request& bet : app.requests(rouletteBetPath))
+                 EXPECT_EQ(bet.field("bet"), "1") << "a bet went on a number that was not tapped";
+         }},
+    {.name = "NewTicket",
+     .reach = [](ScreenBursts& app) { app.tap("Support"); },
+     .button = "New Ticket",
+     .shows = "description",
+     .popUps = {"Support"},
+     .sends = {{"/api/User/createTicket", 0}}},
+    {.name = "CloseMyDeposits",
+     .reach =
+         [](ScreenBursts& app) {
+             reachTheWaysToPay(app);
+             app.tapAndWait("USDT");
+             app.tapAndWait("My Deposits");
+         },
+     .button = "close",
+     .shows = "My Deposits",
+     .popUps = {"Deposit USDT"}},
     // The page asks twice as it is first shown, as it does for one tap.
-    {"History", {}, "History", "HomePage", {}, "Aviator", {{"/api/User/aviator_myHistory", 2}}},
-    {"Purchases",
-     [](ScreenBursts& app) { app.tap("Add Cash"); },
-     "Purchases",
-     "HomePage",
-     {},
-     "purchases",
-     {{"/api/User/purchase_history", 1}}},
-    {"MyRequests",
-     [](ScreenBursts& app) { app.tapAndWait("Withdraw"); },
-     "My Requests",
-     "HomePage",
-     {"Withdraw"},
-     "withdrawals",
-     {{"/api/User/withdrawal_log", 1}}},
+    {.name = "History",
+     .button = "History",
+     .shows = "Aviator",
+     .sends = {{"/api/User/aviator_myHistory", 2}}},
+    {.name = "Purchases",
+     .reach = [](ScreenBursts& app) { app.tap("Add Cash"); },
+     .button = "Purchases",
+     .shows = "purchases",
+     .sends = {{"/api/User/purchase_history", 1}}},
+    {.name = "MyRequests",
+     .reach = [](ScreenBursts& app) { app.tapAndWait("Withdraw"); },
+     .button = "My Requests",
+     .shows = "withdrawals",
+     .popUps = {"Withdraw"},
+     .sends = {{"/api/User/withdrawal_log", 1}}},
 };
 
 TEST_P(ScreenBursts, ThreeTapsATenthOfASecondApartChangeTheScreenOnceAndPressNothingOnIt) {

@@ -253,63 +253,43 @@ TEST_F(PopUps, NoKeyReachesThePageBeneathAnOpenPopUp) {
     EXPECT_EQ(under, 1) << "once it has gone";
 }
 
+/// One step in bringing one pop-up over another: showing one at once, opening one over the backdrop, or
+/// placing the top one.
+enum class Step { LowerShown, LowerOpened, TopShown, TopOpened, TopRaised, TopWithinLower };
+
 /// How one pop-up comes to lie over another, over a page.
 struct Stack {
     const char* name;
     /// Whether both pop-ups are marked as such in the scene, or known only to PopUpUtil.
     bool marked;
-    std::function<void(Node& lower, Node& top)> show;
-    std::function<void(Node& top)> close;
+    std::vector<Step> steps;
 };
 
+void take(Step step, Node& lower, Node& top) {
+    switch (step) {
+    case Step::LowerShown: lower.setActive(true); break;
+    case Step::LowerOpened: PopUpUtil::ButtonClick(lower); break;
+    case Step::TopShown: top.setActive(true); break;
+    case Step::TopOpened: PopUpUtil::ButtonClick(top); break;
+    // Drawn later than the lower one by its z alone, though it comes first among the siblings.
+    case Step::TopRaised:
+        top.stackBefore(&lower);
+        top.setZ(1);
+        break;
+    case Step::TopWithinLower: top.setParentItem(&lower); break;
+    }
+}
+
 TEST_F(PopUps, KeysAndAnInputMethodsTextReachOnlyTheTopPopUp) {
+    using enum Step;
     const Stack stacks[] = {
-        {"both shown at once", true,
-         [](Node& lower, Node& top) {
-             lower.setActive(true);
-             top.setActive(true);
-         },
-         [](Node& top) { top.setActive(false); }},
-        {"both opened over the backdrop", false,
-         [](Node& lower, Node& top) {
-             PopUpUtil::ButtonClick(lower);
-             PopUpUtil::ButtonClick(top);
-         },
-         [](Node& top) { PopUpUtil::ButtonCancel(top); }},
-        {"one shown at once over one opened", true,
-         [](Node& lower, Node& top) {
-             PopUpUtil::ButtonClick(lower);
-             top.setActive(true);
-         },
-         [](Node& top) { top.setActive(false); }},
-        {"the top one shown first", true,
-         [](Node& lower, Node& top) {
-             top.setActive(true);
-             lower.setActive(true);
-         },
-         [](Node& top) { top.setActive(false); }},
-        {"the top one raised over one that comes after it", true,
-         [](Node& lower, Node& top) {
-             top.stackBefore(&lower);
-             top.setZ(1);
-             top.setActive(true);
-             lower.setActive(true);
-         },
-         [](Node& top) { top.setActive(false); }},
-        {"the top one within the lower one, shown first", true,
-         [](Node& lower, Node& top) {
-             top.setActive(true);
-             top.setParentItem(&lower);
-             lower.setActive(true);
-         },
-         [](Node& top) { top.setActive(false); }},
-        {"the top one within the lower one, shown after it", true,
-         [](Node& lower, Node& top) {
-             top.setParentItem(&lower);
-             lower.setActive(true);
-             top.setActive(true);
-         },
-         [](Node& top) { top.setActive(false); }},
+        {"both shown at once", true, {LowerShown, TopShown}},
+        {"both opened over the backdrop", false, {LowerOpened, TopOpened}},
+        {"one shown at once over one opened", true, {LowerOpened, TopShown}},
+        {"the top one shown first", true, {TopShown, LowerShown}},
+        {"the top one raised over one that comes after it", true, {TopRaised, TopShown, LowerShown}},
+        {"the top one within the lower one, shown first", true, {TopShown, TopWithinLower, LowerShown}},
+        {"the top one within the lower one, shown after it", true, {TopWithinLower, LowerShown, TopShown}},
     };
     for (const Stack& stack : stacks) {
         SCOPED_TRACE(stack.name);
@@ -334,7 +314,10 @@ TEST_F(PopUps, KeysAndAnInputMethodsTextReachOnlyTheTopPopUp) {
         for (Input* field : root.findAll<Input>())
             QObject::connect(field, &Input::accepted, &root,
                              [&heard, field] { heard << field->objectName(); });
-        stack.show(*root.findChild<Node*>("lower"), *root.findChild<Node*>("top"));
+        Node& lower = *root.findChild<Node*>("lower");
+        Node& top = *root.findChild<Node*>("top");
+        for (const Step step : stack.steps)
+            take(step, lower, top);
         waitForInput();
 
         for (const char* beneath : {"page", "lower"}) {
@@ -375,7 +358,10 @@ TEST_F(PopUps, KeysAndAnInputMethodsTextReachOnlyTheTopPopUp) {
         EXPECT_EQ(topField.text(), "7");
 
         // Once the top one has gone, the one beneath is the top.
-        stack.close(*root.findChild<Node*>("top"));
+        if (std::ranges::find(stack.steps, Step::TopOpened) != stack.steps.end())
+            PopUpUtil::ButtonCancel(top);
+        else
+            top.setActive(false);
         waitForInput();
         heard.clear();
         root.findChild<QQuickItem*>("lower button")->forceActiveFocus();

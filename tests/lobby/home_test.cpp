@@ -116,15 +116,12 @@ TEST_F(Home, TheBonusDaysOfALateReplyWaitForThePopUpOverWhichTheyLand) {
 }
 
 TEST_F(Home, APressUnderWayAsALateReplyOpensAPopUpIsReleasedAndTapsNothing) {
-    const QString listPath = "/api/User/welcome_bonus";
-    openLobby();
-    server.web.hold(listPath);
-    tap("Bonus");
+    tapBonusOnASlowList();
     advance(1.7s);
     const QPoint withdraw = centreOf(item("Withdraw"));
     pressDownAt(withdraw);
     advance(0.3s);
-    server.web.release(listPath);
+    server.web.release(welcomeBonusListPath);
     settle();
     advance(0.25s);
     EXPECT_FALSE(item<Button>("Withdraw").pressed()) << "drawn released while the bonus grows";

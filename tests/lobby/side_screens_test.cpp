@@ -82,16 +82,13 @@ TEST_F(SideScreens, ATicketCarriesItsOwnScreenshot) {
 }
 
 TEST_F(SideScreens, TheWelcomeBonusTappedTwiceOnASlowListAsksOnceAndOpensOnce) {
-    const QString listPath = "/api/User/welcome_bonus";
-    openLobby();
-    server.web.hold(listPath);
-    tap("Bonus");
+    tapBonusOnASlowList();
     advance(0.5s);
     tap("Bonus");
-    server.web.release(listPath);
+    server.web.release(welcomeBonusListPath);
     settle();
     advance(0.4s);
-    EXPECT_THAT(requests(listPath), SizeIs(1));
+    EXPECT_THAT(requests(welcomeBonusListPath), SizeIs(1));
     EXPECT_EQ(shownPopUps(), QStringList{"Welcome bonus"});
     tapAndWait("close");
     advance(1s);

@@ -31,6 +31,15 @@ protected:
         settle();
     }
 
+    static inline const QString welcomeBonusListPath = "/api/User/welcome_bonus";
+
+    /// Opens the lobby and taps Bonus, with the bonus list's reply held until `server.web.release`.
+    void tapBonusOnASlowList() {
+        openLobby();
+        server.web.hold(welcomeBonusListPath);
+        tap("Bonus");
+    }
+
     /// Picks a new picture through a button, and gives its Base64 text.
     QString pickPicture(const QString& button, const QColor& colour = Qt::darkCyan) {
         const QByteArray bytes = offerPicture(colour);
