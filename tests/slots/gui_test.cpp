@@ -1,5 +1,6 @@
 #include "tests/slots/slot_test.h"
 
+#include "slots/bonus/daily_reward.h"
 #include "slots/controls/menu_controllers.h"
 #include "slots/gui/gui_slider.h"
 #include "slots/gui/p_slider.h"
@@ -109,32 +110,42 @@ TEST_F(Gui, APressUnderWayAsAWindowOpensByItselfEndsWithNoSpinAndNoAutoSpin) {
     const SelfOpening windows[] = {
         // On the first visit the day's reward comes due, and its window opens just after the machine; the
         // player taps Spin as the machine shows.
-        {"the daily reward", [this] { openScene("SlotFruits"); }, [] {}, "Collect"},
+        {"the daily reward",
+         [this] {
+             // As on a first visit.
+             if (DailyRewardController::hasInstance())
+                 DailyRewardController::Instance().ResetData();
+             openScene("SlotFruits");
+         },
+         [] {}, "Collect"},
         {"a message, on a tap", atRest, message, "Close"},
         {"a message, on a press as long as a long press", atRest, message, "Close", 2.5s},
     };
-    for (const SelfOpening& window : windows) {
-        SCOPED_TRACE(window.name);
-        window.reach();
-        const int spinsBefore = spinsMade();
-        const QPoint spin = centreOf(item("spin"));
-        QTest::mousePress(item("spin").window(), Qt::LeftButton, {}, spin);
-        window.open();
-        advance(window.press);
-        EXPECT_FALSE(item<Button>("spin").pressed()) << "drawn released while held down";
-        QTest::mouseRelease(item("spin").window(), Qt::LeftButton, {}, spin);
-        EXPECT_TRUE(shown("daily reward") || shown("message"));
-        advance(3s);
-        EXPECT_FALSE(controls().Auto()) << "no long press";
-        EXPECT_EQ(spinsMade(), spinsBefore);
+    for (const Pointer by : {Pointer::Mouse, Pointer::Finger}) {
+        for (const SelfOpening& window : windows) {
+            SCOPED_TRACE(std::string(window.name) + (by == Pointer::Finger ? ", by finger" : ", by mouse"));
+            pointer = by;
+            window.reach();
+            const int spinsBefore = spinsMade();
+            const QPoint spin = centreOf(item("spin"));
+            pressDownAt(spin);
+            window.open();
+            advance(window.press);
+            EXPECT_FALSE(item<Button>("spin").pressed()) << "drawn released while held down";
+            liftUpAt(spin);
+            EXPECT_TRUE(shown("daily reward") || shown("message"));
+            advance(3s);
+            EXPECT_FALSE(controls().Auto()) << "no long press";
+            EXPECT_EQ(spinsMade(), spinsBefore);
 
-        tap(window.close);
-        advance(5s);
-        EXPECT_EQ(spinsMade(), spinsBefore) << "nor a spin by itself once the window has gone";
-        tap("spin");
-        advance(5s);
-        EXPECT_EQ(spinsMade(), spinsBefore + 1);
-        EXPECT_FALSE(controls().Auto());
+            tap(window.close);
+            advance(5s);
+            EXPECT_EQ(spinsMade(), spinsBefore) << "nor a spin by itself once the window has gone";
+            tap("spin");
+            advance(5s);
+            EXPECT_EQ(spinsMade(), spinsBefore + 1);
+            EXPECT_FALSE(controls().Auto());
+        }
     }
 }
 

@@ -207,13 +207,13 @@ void AppDriver::waitForScene(const QString& name) {
 }
 
 void AppDriver::tap(const QString& name) {
-    waitForInput();
+    waitForInput(centreOf(item(name)));
     tapAt(centreOf(item(name)));
 }
 
 void AppDriver::tap(const QQuickItem& target) {
     const QPointer<const QQuickItem> guard(&target);
-    waitForInput();
+    waitForInput(centreOf(target));
     if (!guard)
         throw Failure("What was to be tapped went while the screen came to rest");
     tapAt(centreOf(target));
@@ -221,20 +221,35 @@ void AppDriver::tap(const QQuickItem& target) {
 
 void AppDriver::pressDownAt(QPoint windowPoint) {
     render();
-    QTest::mousePress(&window(), Qt::LeftButton, {}, windowPoint);
+    if (pointer == Pointer::Finger)
+        QTest::touchEvent(&window(), touchScreen()).press(0, windowPoint, &window());
+    else
+        QTest::mousePress(&window(), Qt::LeftButton, {}, windowPoint);
     settle();
 }
 
 void AppDriver::liftUpAt(QPoint windowPoint) {
     render();
-    QTest::mouseRelease(&window(), Qt::LeftButton, {}, windowPoint);
+    if (pointer == Pointer::Finger)
+        QTest::touchEvent(&window(), touchScreen()).release(0, windowPoint, &window());
+    else
+        QTest::mouseRelease(&window(), Qt::LeftButton, {}, windowPoint);
     settle();
 }
 
-void AppDriver::waitForInput() {
+QPointingDevice* AppDriver::touchScreen() {
+    // Qt keeps the devices it is told of until it quits.
+    static QPointingDevice* const screen = QTest::createTouchDevice();
+    return screen;
+}
+
+void AppDriver::waitForInput(std::optional<QPoint> at) {
     // A scene opens behind its loading pop-up, which takes a few seconds.
     constexpr Seconds limit = 10s;
-    for (Seconds waited{}; render(), !InputGate::instance().takesInput(); waited += frameTime) {
+    const auto takes = [&] {
+        return at ? InputGate::instance().takesTapAt(*at) : InputGate::instance().takesInput();
+    };
+    for (Seconds waited{}; render(), !takes(); waited += frameTime) {
         if (waited > limit)
             throw Failure("Input is still held in scene " + scene());
         step();
@@ -245,8 +260,13 @@ void AppDriver::tapAt(QPoint windowPoint) {
     // The player taps what the screen shows.
     render();
     // Off the window there is nothing to tap, and QTest would take the origin for "the middle".
-    if (QRect(1, 1, window().width() - 1, window().height() - 1).contains(windowPoint))
+    if (!QRect(1, 1, window().width() - 1, window().height() - 1).contains(windowPoint)) {
+    } else if (pointer == Pointer::Finger) {
+        QTest::touchEvent(&window(), touchScreen()).press(0, windowPoint, &window());
+        QTest::touchEvent(&window(), touchScreen()).release(0, windowPoint, &window());
+    } else {
         QTest::mouseClick(&window(), Qt::LeftButton, {}, windowPoint);
+    }
     settle();
 }
 

@@ -62,8 +62,11 @@ public:
     /// The two halves of a tap, for a press that lasts while the clock moves.
     void pressDownAt(QPoint windowPoint);
     void liftUpAt(QPoint windowPoint);
-    /// Steps frames, drawing each, until the screen takes input again.
-    void waitForInput();
+    /// What taps and presses are made with: a phone's finger, or a desktop's mouse.
+    enum class Pointer { Mouse, Finger };
+    Pointer pointer = Pointer::Mouse;
+    /// Steps frames, drawing each, until the screen takes input again, at a point of it where one is given.
+    void waitForInput(std::optional<QPoint> at = {});
     static QPoint centreOf(const QQuickItem& item) {
         return item.mapToScene(item.boundingRect().center()).toPoint();
     }
@@ -142,6 +145,7 @@ private:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     QQuickWindow& window() { return app_->engine().window(); }
+    static QPointingDevice* touchScreen();
 
     QTemporaryDir gallery_;
     QPointer<Node> snippet_;

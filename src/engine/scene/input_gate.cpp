@@ -3,8 +3,12 @@
 #include "engine/time/frame_clock.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QQuickWindow>
+#include <QScopedValueRollback>
+#include <QThread>
 
 namespace {
 
@@ -52,8 +56,6 @@ bool isPressEnd(const QEvent& event) {
     }
 }
 
-} // namespace
-
 bool isKeyInput(const QEvent& event) {
     switch (event.type()) {
     case QEvent::KeyPress:
@@ -64,15 +66,38 @@ bool isKeyInput(const QEvent& event) {
     }
 }
 
+QPointF positionOf(const QPointerEvent& event) {
+    return event.points().isEmpty() ? QPointF() : event.points().constFirst().scenePosition();
+}
+
+/// Where a part lies on the window now.
+QRectF areaOf(const QQuickItem& part) {
+    return part.mapRectToScene(part.boundingRect());
+}
+
+} // namespace
+
 InputGate::InputGate(QQuickWindow& window, const FrameClock& clock) : window_(window), clock_(clock) {
     // Pointer events come to the window first; a key goes to the focused item and on to its parents while
     // none takes it, and an input method sends its text to the focused item directly. The application sees
     // each of those deliveries.
     QCoreApplication::instance()->installEventFilter(this);
-    connect(&window_, &QQuickWindow::frameSwapped, this, [this] {
-        if (changesUnderWay_ == 0)
-            awaitingFrame_ = false;
-    });
+    // On a render thread both come while this thread goes on, and a frame begun before a change ended may be
+    // shown after it: only one begun later shows the screen as it is now.
+    connect(
+        &window_, &QQuickWindow::beforeSynchronizing, this, [this] { countInFrame_ = changesEnded_.load(); },
+        Qt::DirectConnection);
+    connect(
+        &window_, &QQuickWindow::frameSwapped, this,
+        [this] {
+            const quint64 shown = countInFrame_;
+            const auto note = [this, shown] { countInShownFrame_ = std::max(countInShownFrame_, shown); };
+            if (QThread::currentThread() == thread())
+                note();
+            else
+                QMetaObject::invokeMethod(this, note, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
 }
 
 InputGate::~InputGate() {
@@ -83,6 +108,7 @@ InputGate::Change& InputGate::Change::operator=(Change&& other) noexcept {
     if (this != &other) {
         end();
         gate_ = std::exchange(other.gate_, {});
+        part_ = other.part_;
         began_ = other.began_;
     }
     return *this;
@@ -90,74 +116,151 @@ InputGate::Change& InputGate::Change::operator=(Change&& other) noexcept {
 
 void InputGate::Change::end() {
     if (const QPointer<InputGate> gate = std::exchange(gate_, {}))
-        gate->ended(began_);
+        gate->ended(part_, began_);
 }
 
 InputGate::Change InputGate::begin(const QQuickItem* leaving) {
+    commitComposedText();
     if (leaving && isWithin(*leaving, window_.activeFocusItem()))
         window_.activeFocusItem()->setFocus(false);
-    cancelPresses();
-    ++changesUnderWay_;
-    return {*this, clock_.now()};
+    return beginOn(screen_, nullptr);
 }
 
-void InputGate::ended(Seconds began) {
-    --changesUnderWay_;
-    heldUntil_ = std::max(heldUntil_, began + shortestHold);
+InputGate::Change InputGate::beginMoving(const QQuickItem& part) {
+    std::erase_if(parts_, [this](const auto& entry) { return !entry.second.part && !isHeld(entry.second); });
+    Hold& hold = parts_[&part];
+    hold.part = &part;
+    return beginOn(hold, &part);
+}
+
+InputGate::Change InputGate::beginOn(Hold& hold, const QQuickItem* part) {
+    cancelPress(part);
+    ++hold.changesUnderWay;
+    return {*this, part, clock_.now()};
+}
+
+void InputGate::ended(const QQuickItem* part, Seconds began) {
+    Hold& hold = part ? parts_[part] : screen_;
+    --hold.changesUnderWay;
+    hold.until = std::max(hold.until, began + shortestHold);
     // What the player taps next must be what the screen shows at rest.
-    awaitingFrame_ = true;
+    hold.frameAfter = ++changesEnded_;
     window_.update();
 }
 
-bool InputGate::takesInput() const {
-    return changesUnderWay_ == 0 && !awaitingFrame_ && clock_.now() >= heldUntil_;
+bool InputGate::isHeld(const Hold& hold) const {
+    return hold.changesUnderWay > 0 || countInShownFrame_ < hold.frameAfter || clock_.now() < hold.until;
 }
 
-void InputGate::cancelPresses() {
+bool InputGate::takesInput() const {
+    return !isHeld(screen_);
+}
+
+bool InputGate::takesTapAt(QPointF windowPoint) const {
+    if (!takesInput())
+        return false;
+    const PopUp* shown = top();
+    if (shown && shown->alone && !areaOf(*shown->item).contains(windowPoint))
+        return false;
+    return std::ranges::none_of(parts_, [&](const auto& entry) {
+        const Hold& hold = entry.second;
+        return hold.part && isHeld(hold) && areaOf(*hold.part).contains(windowPoint);
+    });
+}
+
+void InputGate::cancelPress(const QQuickItem* part) {
+    if (!pressing_ || pressSpent_ || (part && !areaOf(*part).contains(pressAt_)))
+        return;
+    pressSpent_ = true;
     // Losing the grab tells the control that its press has ended: it is drawn released, and neither a tap
     // nor a long press follows.
     if (QQuickItem* grabber = window_.mouseGrabberItem())
         grabber->ungrabMouse();
-    if (pressing_)
-        pressSpent_ = true;
+    // A finger's grab is the touch point's, and only the end of its sequence lets go of it.
+    if (pressByFinger_ && pressDevice_) {
+        QTouchEvent cancel(QEvent::TouchCancel, pressDevice_);
+        sendPast(window_, cancel);
+    }
 }
 
-void InputGate::noteShown(QQuickItem& popUp) {
-    if (!popUps_.contains(&popUp))
-        popUps_.append(&popUp);
+void InputGate::commitComposedText() {
+    QQuickItem* const field = window_.activeFocusItem();
+    if (!field || !(field->flags() & QQuickItem::ItemAcceptsInputMethod))
+        return;
+    // The keyboard's word in the making goes into the field, so that the two agree once input comes back.
+    QGuiApplication::inputMethod()->commit();
+    // With no keyboard of the platform's to do it, the field takes what it shows.
+    const QString composing = field->property("preeditText").toString();
+    if (composing.isEmpty())
+        return;
+    QInputMethodEvent commit;
+    commit.setCommitString(composing);
+    sendPast(*field, commit);
 }
 
-QQuickItem* InputGate::topPopUp() const {
-    popUps_.removeIf([](const QPointer<QQuickItem>& popUp) { return !popUp; });
-    QQuickItem* top = nullptr;
-    for (QQuickItem* popUp : popUps_) {
-        if (popUp->isVisible() && popUp->window() == &window_ && (!top || isDrawnOver(popUp, top)))
-            top = popUp;
+void InputGate::sendPast(QObject& receiver, QEvent& event) {
+    const QScopedValueRollback own(sendingOwn_, true);
+    QCoreApplication::sendEvent(&receiver, &event);
+}
+
+void InputGate::notePopUp(QQuickItem& popUp, bool alone) {
+    popUps_.removeIf([&](const PopUp& shown) { return shown.item == &popUp; });
+    popUps_.append({&popUp, alone});
+}
+
+QList<QQuickItem*> InputGate::shownPopUps() const {
+    popUps_.removeIf([](const PopUp& popUp) { return !popUp.item; });
+    QList<QQuickItem*> shown;
+    for (const PopUp& popUp : popUps_) {
+        if (popUp.item->isVisible() && popUp.item->window() == &window_)
+            shown.append(popUp.item);
+    }
+    return shown;
+}
+
+const InputGate::PopUp* InputGate::top() const {
+    const PopUp* top = nullptr;
+    for (QQuickItem* shown : shownPopUps()) {
+        if (!top || isDrawnOver(shown, top->item))
+            top = &*std::ranges::find(popUps_, shown, [](const PopUp& popUp) { return popUp.item.data(); });
     }
     return top;
 }
 
+QQuickItem* InputGate::topPopUp() const {
+    const PopUp* shown = top();
+    return shown ? shown->item.data() : nullptr;
+}
+
 bool InputGate::eventFilter(QObject* watched, QEvent* event) {
+    if (sendingOwn_)
+        return false;
     if (watched == &window_ && event->isPointerEvent())
-        return filterPointer(*event);
+        return filterPointer(static_cast<QPointerEvent&>(*event));
     if (isKeyInput(*event))
         return filterKey(*watched, *event);
     return false;
 }
 
-bool InputGate::filterPointer(QEvent& event) {
+bool InputGate::filterPointer(QPointerEvent& event) {
     const bool begins = isPressBegin(event);
     const bool ends = isPressEnd(event);
-    if (begins)
+    if (begins) {
         pressing_ = true;
-    if (ends)
+        pressByFinger_ = event.type() == QEvent::TouchBegin;
+        pressDevice_ = event.pointingDevice();
+        pressAt_ = positionOf(event);
+        if (!takesTapAt(pressAt_))
+            pressSpent_ = true;
+    }
+    // A press goes on as it began; anything else, such as a hover, waits for the whole screen.
+    const bool passes = pressing_ || ends ? !pressSpent_ : takesInput();
+    if (ends) {
         pressing_ = false;
-    if (begins && !takesInput())
-        pressSpent_ = true;
-    if (!pressSpent_ && takesInput())
-        return false;
-    if (ends)
         pressSpent_ = false;
+    }
+    if (passes)
+        return false;
     event.accept();
     return true;
 }

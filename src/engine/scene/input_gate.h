@@ -7,17 +7,26 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <atomic>
+#include <map>
+#include <memory>
+
 class FrameClock;
+class QPointingDevice;
 class QQuickWindow;
 
 /// The one gate that a tap, a key or an input method's text passes on its way to the scenes. The screens tell
 /// it what changes and which pop-ups are shown.
 ///
 /// While the screen changes (a pop-up grows, shrinks, fades or pops in, a page or a scene is shown in place
-/// of another), no input acts anywhere, the back key included. Input comes back once a frame has been drawn
-/// with the change over, and no sooner than `shortestHold` after the change began, so that the rest of the
-/// burst of taps or keys that caused it meets nothing. A press under way as a change begins is cancelled: its
-/// control is released without a tap, and the rest of that press goes nowhere.
+/// of another), no input acts anywhere, the back key included. While one part of the screen moves in place (a
+/// board that zooms), only taps on that part are held, and the rest of the screen stays live. Either way
+/// input comes back once a frame begun after the change has been shown, and no sooner than `shortestHold`
+/// after the change began, so that the rest of the burst of taps or keys that caused it meets nothing.
+///
+/// A press under way on what changes, by mouse or by finger, is cancelled as the change begins: its control
+/// is drawn released, neither a tap nor a long press follows, and the rest of that press goes nowhere. A
+/// press that begins on what is held goes nowhere, its release included.
 ///
 /// While pop-ups are shown, keys and an input method's text reach only the top one, and Tab moves among its
 /// controls alone.
@@ -29,11 +38,13 @@ public:
     InputGate(QQuickWindow& window, const FrameClock& clock);
     ~InputGate() override;
 
-    /// A change of screen, under way for as long as it is kept. `end` (or dropping it) says that it is over.
+    /// A change of screen, or of a part of it, under way for as long as it is kept. `end` (or dropping it)
+    /// says that it is over.
     class Change {
     public:
         Change() = default;
-        Change(Change&& other) noexcept : gate_(std::exchange(other.gate_, {})), began_(other.began_) {}
+        Change(Change&& other) noexcept
+            : gate_(std::exchange(other.gate_, {})), part_(other.part_), began_(other.began_) {}
         Change& operator=(Change&& other) noexcept;
         Change(const Change&) = delete;
         Change& operator=(const Change&) = delete;
@@ -44,51 +55,97 @@ public:
 
     private:
         friend class InputGate;
-        Change(InputGate& gate, Seconds began) : gate_(&gate), began_(began) {}
+        Change(InputGate& gate, const QQuickItem* part, Seconds began)
+            : gate_(&gate), part_(part), began_(began) {}
 
         QPointer<InputGate> gate_;
+        /// None for the whole screen.
+        const QQuickItem* part_ = nullptr;
         Seconds began_{};
     };
 
-    /// Begins a change of screen. Where `leaving` is given, the keyboard leaves it, so that no key reaches a
-    /// field or a button on what is going away.
+    /// Begins a change of the whole screen. Where `leaving` is given, the keyboard leaves it, so that no key
+    /// reaches a field or a button on what is going away.
     [[nodiscard]] Change begin(const QQuickItem* leaving = nullptr);
+    /// The same, for the handlers of a tween to share: it ends with the last of them, or with `end`.
+    [[nodiscard]] std::shared_ptr<Change> beginShared(const QQuickItem* leaving = nullptr) {
+        return std::make_shared<Change>(begin(leaving));
+    }
     /// A change that is over as it begins: something shown or hidden at once, another app started.
     void changeAtOnce(const QQuickItem* leaving = nullptr) { begin(leaving).end(); }
+    /// Begins a change of `part` alone, which moves in place while the rest of the screen stays: only taps on
+    /// it are held, and only a press on it is cancelled.
+    [[nodiscard]] Change beginMoving(const QQuickItem& part);
 
+    /// Whether the screen as a whole takes input: nothing that covers it is changing.
     bool takesInput() const;
+    /// Whether a tap at a point of the window would reach what is drawn there.
+    bool takesTapAt(QPointF windowPoint) const;
 
     /// Counts `popUp` as shown for as long as it is visible.
-    void noteShown(QQuickItem& popUp);
+    void noteShown(QQuickItem& popUp) { notePopUp(popUp, false); }
+    /// The same, for a pop-up that draws no backdrop of its own, such as the platform's picture picker: a
+    /// press outside it goes nowhere, as one on another pop-up's backdrop would.
+    void noteShownAlone(QQuickItem& popUp) { notePopUp(popUp, true); }
+    /// The pop-ups that are shown, in the order they were first noted.
+    QList<QQuickItem*> shownPopUps() const;
     bool isAnyPopUpShown() const { return topPopUp() != nullptr; }
-    /// The shown pop-up that is drawn over the others.
-    QQuickItem* topPopUp() const;
 
 private:
+    /// What holds one part of the screen, or the whole of it.
+    struct Hold {
+        QPointer<const QQuickItem> part;
+        int changesUnderWay = 0;
+        /// Held no sooner than this.
+        Seconds until{};
+        /// The count of ended changes that a frame shown must have begun after.
+        quint64 frameAfter = 0;
+    };
+    struct PopUp {
+        QPointer<QQuickItem> item;
+        bool alone = false;
+    };
+
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool filterPointer(QEvent& event);
+    bool filterPointer(QPointerEvent& event);
     bool filterKey(QObject& watched, QEvent& event);
-    void cancelPresses();
-    void ended(Seconds began);
+    Change beginOn(Hold& hold, const QQuickItem* part);
+    void ended(const QQuickItem* part, Seconds began);
+    bool isHeld(const Hold& hold) const;
+    void cancelPress(const QQuickItem* part);
+    void commitComposedText();
+    /// Sends an event of the gate's own, past the gate.
+    void sendPast(QObject& receiver, QEvent& event);
+    void notePopUp(QQuickItem& popUp, bool alone);
+    const PopUp* top() const;
+    QQuickItem* topPopUp() const;
     void moveFocus(QQuickItem& popUp, bool forward);
 
     QQuickWindow& window_;
     const FrameClock& clock_;
-    int changesUnderWay_ = 0;
-    Seconds heldUntil_{};
-    bool awaitingFrame_ = false;
+    Hold screen_;
+    std::map<const QQuickItem*, Hold> parts_;
+
+    // A frame is synchronised with the scene on the render thread, while this thread waits, and shown later.
+    std::atomic<quint64> changesEnded_ = 0;
+    /// The count of ended changes as the frame being drawn began; read on the render thread.
+    std::atomic<quint64> countInFrame_ = 0;
+    quint64 countInShownFrame_ = 0;
+
     /// A button or a finger is down on the window.
     bool pressing_ = false;
-    /// The press under way was cancelled, or began while input was held: the rest of it goes nowhere.
+    bool pressByFinger_ = false;
+    QPointer<const QPointingDevice> pressDevice_;
+    QPointF pressAt_;
+    /// The press under way was cancelled, or began on what was held: the rest of it goes nowhere.
     bool pressSpent_ = false;
-    mutable QList<QPointer<QQuickItem>> popUps_;
+    bool sendingOwn_ = false;
+    mutable QList<PopUp> popUps_;
 };
 
-/// Whether an event is a key, or text from an input method.
-bool isKeyInput(const QEvent& event);
-
 /// Marks a page, a panel or a pop-up that is shown or hidden at once: each time is a change of screen. A
-/// pop-up also counts as shown while it is.
+/// pop-up also counts as shown while it is. A node that is moved in by hand (grown from nothing, faded in)
+/// starts at scale 0, and its mover tells the gate of the change.
 class ScreenChange : public Component {
     Q_OBJECT
     QML_ELEMENT

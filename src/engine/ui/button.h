@@ -27,6 +27,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override { setPressed(false); }
+    /// A finger's press comes as a mouse press, but its cancellation as the touch's own.
+    void touchEvent(QTouchEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -35,7 +35,9 @@ bool TouchPad::eventFilter(QObject*, QEvent* event) {
         receive({event->type(), static_cast<QMouseEvent*>(event)->scenePosition()});
         event->accept();
         return true;
-    case QEvent::UngrabMouse: receive({event->type(), {}}); return false;
+    // A finger's touch that is cancelled ends the mouse press made of it.
+    case QEvent::TouchCancel:
+    case QEvent::UngrabMouse: receive({QEvent::UngrabMouse, {}}); return false;
     default: return false;
     }
 }
