@@ -5,6 +5,8 @@
 #include <cmath>
 
 void StateAnimator::play(const QString& name) {
+    if (holdsTaps && !loops)
+        moving_ = InputGate::instance().beginMoving(*node());
     setProgress(0);
     setState(name);
 }
@@ -14,4 +16,6 @@ void StateAnimator::onUpdate() {
         return;
     const double next = progress() + FrameClock::instance().delta().count() / duration;
     setProgress(loops ? std::fmod(next, 1) : std::min(next, 1.0));
+    if (progress() == 1)
+        moving_.end();
 }

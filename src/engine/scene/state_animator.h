@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/input_gate.h"
 
 /// Plays a named animation state on the frame clock while it is enabled. The scene draws the animation by
 /// binding to `state`, `progress` and `enabled`.
@@ -10,6 +11,9 @@ class StateAnimator : public Component {
     /// Seconds that one pass of a state takes.
     SCENE_VALUE(double, duration, 1)
     SCENE_VALUE(bool, loops, false)
+    /// Its node moves in place while a state plays, such as a board that zooms: taps on it wait for the pass to
+    /// end, so that none meets what moves under the finger.
+    SCENE_VALUE(bool, holdsTaps, false)
     /// Nothing plays while it is empty.
     OBSERVABLE(QString, state, setState, {})
     /// From 0 to 1 over one pass.
@@ -22,4 +26,7 @@ public:
 
 private:
     void onUpdate() override;
+    void onDisable() override { moving_.end(); }
+
+    InputGate::Change moving_;
 };

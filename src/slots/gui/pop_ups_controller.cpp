@@ -39,8 +39,10 @@ void PopUpsController::PopUpInit(Handler openHandler, Handler closeHandler) {
 void PopUpsController::ShowWindow() {
     if (std::exchange(open, true))
         return;
-    InputGate::instance().noteShown(*root_);
-    fade_ = InputGate::instance().begin();
+    if (!passesTaps) {
+        InputGate::instance().noteShown(*root_);
+        fade_ = InputGate::instance().begin();
+    }
     RefreshWindow();
     if (playOpen && SoundMaster::hasInstance())
         SoundMaster::Instance().SoundPlayOpenWindow(0);
@@ -58,7 +60,8 @@ void PopUpsController::CloseWindow() {
     if (std::exchange(close, true))
         return;
     SetControlActivity(false);
-    fade_ = InputGate::instance().begin(root_);
+    if (!passesTaps)
+        fade_ = InputGate::instance().begin(root_);
     if (playClose && SoundMaster::hasInstance())
         SoundMaster::Instance().SoundPlayCloseWindow(0);
 

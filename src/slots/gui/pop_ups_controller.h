@@ -16,6 +16,9 @@ class PopUpsController : public Component {
     QML_ELEMENT
     SCENE_VALUE(bool, playOpen, false)
     SCENE_VALUE(bool, playClose, false)
+    /// Taps pass through the window to what lies beneath, as they do through a win show: it is no pop-up to
+    /// the input gate, and its fades hold nothing.
+    SCENE_VALUE(bool, passesTaps, false)
 
 public:
     using Handler = std::function<void(PopUpsController*)>;

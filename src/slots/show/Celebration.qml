@@ -3,7 +3,8 @@ import Parlour.Engine
 import Parlour.Foundation
 import Parlour.Slots
 
-// A message with a fanfare: turning rays, a shower of coins, a title and one large figure. Taps pass through it.
+// A message with a fanfare: turning rays, a shower of coins, a title and one large figure. Unless its shade is
+// enabled, taps pass through it, and its fades hold none of them.
 GuiWindow {
     id: root
     property string title
@@ -15,7 +16,7 @@ GuiWindow {
     shade { color: "#99030611"; enabled: false }
     fader.inAnim { kind: WindowAnim.Scale; time: 0.4; ease: Eases.EaseOutBack }
 
-    WarningMessController { id: controller; message: figure; playOpen: true }
+    WarningMessController { id: controller; message: figure; playOpen: true; passesTaps: !root.shade.enabled }
     StateAnimator { id: turning; state: "turn"; duration: 14; loops: true }
 
     Picture { anchors.centerIn: parent; width: 660; height: 660; resolution: 0.6; source: "slots/show/art/rays.svg"; color: root.color; rotation: turning.progress * 360 }

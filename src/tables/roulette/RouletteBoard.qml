@@ -14,7 +14,7 @@ Node {
     uniformScale: 1 + 0.18 * zoom
     localPosition: Qt.point(0, -124 + 22 * zoom)
 
-    StateAnimator { id: animator; enabled: false; duration: 0.5 }
+    StateAnimator { id: animator; enabled: false; duration: 0.5; holdsTaps: true }
     Picture { anchors.fill: parent; source: "tables/roulette/art/board.svg"; resolution: 1.18 }
 
     RouletteCell { code: -1; x: 10; y: 4; width: 58; height: 84 }

@@ -1,18 +1,11 @@
 #include "tables/roulette/roulette_2d_manager.h"
 
-#include "engine/scene/input_gate.h"
 #include "engine/scene/world.h"
 #include "foundation/audio/audio_manager.h"
 
 namespace {
 
 constexpr Seconds zoomOutTime = 1s;
-
-/// Holds input while the board's cells move under the finger, so that a tap meets the cell it was meant for.
-Task holdInputFor(Seconds span) {
-    const InputGate::Change change = InputGate::instance().begin();
-    co_await wait(span);
-}
 
 } // namespace
 
@@ -60,7 +53,6 @@ void Roulette2DManager::zoomIn() {
         return;
     mainBoardAnim->setEnabled(true);
     mainBoardAnim->play("mainPlayingBoard");
-    startStep(holdInputFor(mainBoardAnim->passTime()));
 }
 
 void Roulette2DManager::zoomOut() {
@@ -68,7 +60,6 @@ void Roulette2DManager::zoomOut() {
         return;
     mainBoardAnim->setEnabled(true);
     mainBoardAnim->play("mainPlayingBoardReverce");
-    startStep(holdInputFor(mainBoardAnim->passTime()));
     startStep(after(zoomOutTime, [this] { DisableAnimator(); }));
 }
 

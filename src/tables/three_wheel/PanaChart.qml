@@ -22,7 +22,7 @@ Node {
     height: 468
     scale: 0.77 + 0.23 * zoom
 
-    StateAnimator { id: animator; enabled: false; duration: 0.3 }
+    StateAnimator { id: animator; enabled: false; duration: 0.3; holdsTaps: true }
     MouseArea { anchors.fill: parent }
     Picture { anchors.fill: parent; source: "tables/three_wheel/art/" + root.kind + "_chart.svg" }
     Repeater {

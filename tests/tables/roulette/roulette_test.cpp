@@ -181,7 +181,8 @@ TEST_F(Roulette, EveryCellSendsTheBetOfWhatIsDrawnUnderIt) {
 
     joinTable();
     for (const Drawn& drawn : drawings) {
-        waitForInput();
+        // The board zooms in at the first bet.
+        waitForInput(centreOf(item("board")));
         tapAt(item("board").mapToScene(drawn.place).toPoint());
         EXPECT_EQ(lastRequest(betPath).field("bet"), expectedBet(drawn.what, drawn.row))
             << drawn.what.toStdString();
