@@ -190,6 +190,70 @@ TEST_F(Roulette, EveryCellSendsTheBetOfWhatIsDrawnUnderIt) {
     EXPECT_THAT(requests(betPath), SizeIs(drawings.size()));
 }
 
+/// Plays by mouse, and by finger.
+class RouletteBy : public Roulette, public testing::WithParamInterface<AppDriver::Pointer> {
+protected:
+    RouletteBy() { pointer = GetParam(); }
+};
+
+TEST_P(RouletteBy, AsTheBoardZoomsInOnlyTheBoardHoldsTaps) {
+    joinTable();
+    game.pause();
+    tap("chip 5");
+    tap("bet 1");
+    // The board zooms in at a game's first bet, and the player changes chips as it does.
+    advance(0.25s);
+    tapAtOnce("chip 50");
+    EXPECT_EQ(component<Roulette2DManager>().selectedCoinValue(), 50);
+    tapAtOnce("bet 2");
+    EXPECT_THAT(requests(betPath), SizeIs(1)) << "a cell that moved under the finger";
+    tap("bet 43");
+    const auto bets = requests(betPath);
+    ASSERT_THAT(bets, SizeIs(2));
+    EXPECT_EQ(bets[0].field("bet") + " " + bets[0].field("amount"), "1 5");
+    EXPECT_EQ(bets[1].field("bet") + " " + bets[1].field("amount"), "43 50");
+}
+
+TEST_P(RouletteBy, AsTheBoardZoomsOutAPressOnAChipGoesOn) {
+    joinTable();
+    game.pause();
+    tap("bet 17");
+    waitForInput(centreOf(item("board")));
+    // Betting closes, and the board zooms out, while a finger rests on a chip.
+    const QPoint chip = centreOf(item("chip 100"));
+    pressDownAt(chip);
+    sendTimer("10");
+    advance(0.2s);
+    EXPECT_LT(item("board").property("zoom").toDouble(), 1);
+    EXPECT_TRUE(item<Button>("chip 100").pressed());
+    liftUpAt(chip);
+    EXPECT_EQ(component<Roulette2DManager>().selectedCoinValue(), 100);
+}
+
+TEST_P(RouletteBy, ABoardThatZoomsOutOverAnOpenGameTakesNoTapUntilItIsAtRest) {
+    joinTable();
+    game.pause();
+    tap("bet 17");
+    // The next game opens while the wheel turns; with nothing bet on it yet, the board zooms out as the last
+    // result comes in.
+    const auto zoom = [this] { return item("board").property("zoom").toDouble(); };
+    advanceUntil([&] { return zoom() == 1; });
+    decide("5");
+    nextRound();
+    sendTimer("20");
+    advanceUntil([&] { return zoom() < 0.9; });
+    sendTimer("19");
+    tapAtOnce("bet 2");
+    EXPECT_THAT(requests(betPath), SizeIs(1)) << "a cell that moved under the finger";
+    tap("bet 2");
+    EXPECT_THAT(requests(betPath), SizeIs(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(, RouletteBy, testing::Values(AppDriver::Pointer::Mouse, AppDriver::Pointer::Finger),
+                         [](const auto& info) {
+                             return info.param == AppDriver::Pointer::Finger ? "ByFinger" : "ByMouse";
+                         });
+
 TEST_F(Roulette, TheTimerOpensAndClosesTheBoard) {
     game.pause();
     openScene("Roulette");

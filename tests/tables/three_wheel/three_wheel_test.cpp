@@ -150,6 +150,36 @@ TEST_F(ThreeWheel, EveryPanaBoxLiesOnItsNumberInTheChartsPicture) {
     EXPECT_EQ(checked, 220);
 }
 
+/// Plays by mouse, and by finger.
+class ThreeWheelBy : public ThreeWheel, public testing::WithParamInterface<AppDriver::Pointer> {
+protected:
+    ThreeWheelBy() { pointer = GetParam(); }
+};
+
+TEST_P(ThreeWheelBy, AChartTakesNoTapWhileItZoomsAndTheChipsStayLive) {
+    openTable();
+    tap("chip 10");
+    const QPoint wereDrawn[] = {centreOf(item("150")), centreOf(item("245"))};
+    tap("128");
+    // The chart zooms in for 0.3 s under the finger: what lies there now is not what the player saw.
+    advance(0.15s);
+    tapAt(wereDrawn[0]);
+    advance(0.1s);
+    tapAt(wereDrawn[1]);
+    tapAtOnce("chip 50");
+    EXPECT_EQ(component<TripleGameManager>().betValue(), 50) << "a chip beside the chart";
+    tap("150");
+    EXPECT_EQ(stakeOn("128"), "10");
+    EXPECT_EQ(stakeOn("150"), "50");
+    EXPECT_EQ(text("total"), "Total Bet 60");
+}
+
+INSTANTIATE_TEST_SUITE_P(, ThreeWheelBy,
+                         testing::Values(AppDriver::Pointer::Mouse, AppDriver::Pointer::Finger),
+                         [](const auto& info) {
+                             return info.param == AppDriver::Pointer::Finger ? "ByFinger" : "ByMouse";
+                         });
+
 TEST_F(ThreeWheel, TheListGoesOutOnceWhenBettingCloses) {
     openTable();
     for (const char* name : {"chip 10", "digit 5", "digit 5", "chip 50", "digit 7", "chip 10", "digit 5"})
