@@ -155,6 +155,28 @@ TEST_F(Show, StrokesThatLieOnOneAnotherAreDrawnSixteenDeepAndTheTopOnesFirst) {
     EXPECT_THAT(drawnLines(), IsEmpty());
 }
 
+TEST_F(Show, TapsPassThroughABigWinShowAndItsFades) {
+    openMachine("SlotFruits");
+    // Three taps 0.19 s apart: a quick player, who means each of them.
+    const auto threeStepsDown = [this] {
+        const QPoint minus = centreOf(item("Line bet minus"));
+        for (int i = 0; i < 3; ++i) {
+            if (i > 0)
+                advance(0.19s);
+            tapAt(minus);
+        }
+        return text("Line bet");
+    };
+    tap("max bet");
+    const QString atRest = threeStepsDown();
+
+    tap("max bet");
+    spinTo({{1, 2, 3}, {6, 6, 6}, {2, 3, 5}});
+    advanceUntil([&] { return shown("big win"); }, 3s);
+    advanceUntil([&] { return !shown("big win"); }, 5s);
+    EXPECT_EQ(threeStepsDown(), atRest) << "right after the show";
+}
+
 TEST_F(Show, ABigWinGetsItsMessageAndEndlessShowsLeaveNothingBehind) {
     openMachine("SlotFruits");
     spinTo({{1, 2, 3}, {6, 6, 6}, {2, 3, 5}});
