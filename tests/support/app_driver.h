@@ -57,7 +57,11 @@ public:
     void tap(const QString& name);
     void tap(const QQuickItem& target);
     /// Taps at once, as the later taps of a burst do, held or not.
-    void tapAtOnce(const QString& name) { tapAt(centreOf(item(name))); }
+    void tapAtOnce(const QString& name) {
+        // Where the screen drawn now shows it.
+        render();
+        tapAt(centreOf(item(name)));
+    }
     void tapAt(QPoint windowPoint);
     /// The two halves of a tap, for a press that lasts while the clock moves.
     void pressDownAt(QPoint windowPoint);

@@ -26,6 +26,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    /// The second press of a double tap has come as a press already. Left unanswered, a finger's would lose
+    /// its release, and with it the tap.
+    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
     void mouseUngrabEvent() override { setPressed(false); }
     /// A finger's press comes as a mouse press, but its cancellation as the touch's own.
     void touchEvent(QTouchEvent* event) override;
