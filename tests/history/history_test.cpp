@@ -145,8 +145,10 @@ TEST_F(History, ATapBackToAKindWhoseListIsOnItsWaySelectsItAndAsksNothingAgain) 
     server.web.hold(aviatorPath);
     openHistory();
     const std::size_t asked = requests(aviatorPath).size();
+    reply("/api/User/wallet_history_dragon",
+          R"({"code":200,"GameLog":[{"amount":"10","user_amount":"0","comission_amount":"0"}]})");
     tap("dragon_tiger");
-    EXPECT_TRUE(shown("no bets"));
+    EXPECT_THAT(rows("bets"), SizeIs(1));
     tap("Aviator");
     EXPECT_EQ(text("game title"), "Aviator");
     for (const auto& [key, scale, opacity] :
