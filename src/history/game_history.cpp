@@ -36,10 +36,6 @@ void GameHistory::onStart() {
 }
 
 void GameHistory::ClickButton(const Button& button) {
-    // While the kind's list is on its way, its reply will fill the rows: a tap would only ask again.
-    OneAtATime::Turn turn = asking_[button.name()].take();
-    if (!turn)
-        return;
     selectedKey_ = button.name();
     GameTitle->setText({});
     ColorPreTime->setActive(selectedKey_ == "color_prediction_vertical");
@@ -54,18 +50,29 @@ void GameHistory::ClickButton(const Button& button) {
         other->setUniformScale(selected ? selectedScale : otherScale);
         other->childItems().first()->setOpacity(selected ? 1 : otherOpacity);
     }
-    startStep(fetch(selectedKey_, std::move(turn)));
+    // While the kind's list is on its way, its reply will fill the rows: a tap would only ask again.
+    if (OneAtATime::Turn turn = asking_[selectedKey_].take())
+        startStep(fetch(selectedKey_, std::move(turn)));
+    else
+        showKind(selectedKey_);
 }
 
-Task GameHistory::fetch(QString key, OneAtATime::Turn /*turn*/) {
+const GameKind* GameHistory::showKind(const QString& key) {
     const GameKind* kind = findGameKind(key);
     if (!kind) {
         Log::info("Working Game Name::" + key);
-        co_return;
+        return nullptr;
     }
     selectedKey_ = key;
     GameTitle->setText(kind->title);
     setBettext(kind->header);
+    return kind;
+}
+
+Task GameHistory::fetch(QString key, OneAtATime::Turn /*turn*/) {
+    const GameKind* kind = showKind(key);
+    if (!kind)
+        co_return;
     const auto reply = co_await APIManager::Instance().Post<HistoryReply>(
         Configuration::APIUrl() + "User/" + kind->path, signedInForm());
     if (key != selectedKey_)

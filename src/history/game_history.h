@@ -9,6 +9,8 @@
 
 #include <map>
 
+struct GameKind;
+
 /// The history screen: the player's past bets, for one kind of game at a time.
 class GameHistory : public Component {
     Q_OBJECT
@@ -53,6 +55,8 @@ private:
     void onEnable() override;
     void onStart() override;
 
+    /// Shows the kind's title and header, and gives the kind, where the key names one.
+    const GameKind* showKind(const QString& key);
     /// Keeps the tap's turn, where a tap gave one, until the reply is in.
     Task fetch(QString key, OneAtATime::Turn turn = {});
     void delay() { m_Gameselection->setVerticalPosition(0); }

@@ -135,6 +135,38 @@ TEST_F(History, AReplyForAnEarlierChoiceIsDropped) {
     snapshot("history-empty");
 }
 
+TEST_F(History, ATapBackToAKindWhoseListIsOnItsWaySelectsItAndAsksNothingAgain) {
+    const QString aviatorPath = "/api/User/aviator_myHistory";
+    const QByteArray played =
+        R"({"code":200,"game_data":[{"amount":"40","user_amount":"78","comission_amount":"2"}]})";
+    // The screen asks twice for its first list.
+    reply(aviatorPath, played);
+    reply(aviatorPath, played);
+    server.web.hold(aviatorPath);
+    openHistory();
+    const std::size_t asked = requests(aviatorPath).size();
+    reply("/api/User/wallet_history_dragon",
+          R"({"code":200,"GameLog":[{"amount":"10","user_amount":"0","comission_amount":"0"}]})");
+    tap("dragon_tiger");
+    EXPECT_THAT(rows("bets"), SizeIs(1));
+    tap("Aviator");
+    EXPECT_EQ(text("game title"), "Aviator");
+    for (const auto& [key, scale, opacity] :
+         {std::tuple("Aviator", 1.05F, 1.0), {"dragon_tiger", 0.9F, 0.5}}) {
+        EXPECT_FLOAT_EQ(item<Button>(key).uniformScale(), scale) << key;
+        EXPECT_DOUBLE_EQ(item<Button>(key).childItems().first()->opacity(), opacity) << key;
+    }
+    EXPECT_THAT(rows("bets"), IsEmpty());
+    EXPECT_FALSE(shown("no bets"));
+    EXPECT_THAT(requests(aviatorPath), SizeIs(asked));
+
+    server.web.release(aviatorPath);
+    settle();
+    EXPECT_EQ(text("game title"), "Aviator");
+    EXPECT_THAT(rows("bets"), ElementsAre(ElementsAre("1", "40", "78 (2)", _)));
+    EXPECT_FALSE(shown("no bets"));
+}
+
 TEST_F(History, OddEntriesAreListedAndARefusalShowsNoData) {
     openHistory();
     reply("/api/User/wallet_history_roulette",

@@ -126,6 +126,8 @@ private:
     int total_Bet = 0;
 
     std::shared_ptr<Slip> slip_ = std::make_shared<Slip>();
+    /// Cancel Bet sends nothing before then.
+    Seconds cancelBurstEnds_{};
     /// Counts the times that the server's figure has replaced the stored wallet.
     int serverWallets_ = 0;
     /// The stored wallet was read from the server after the finished game was settled.

@@ -1,6 +1,7 @@
 #include "tables/roulette/roulette_2d_manager.h"
 
 #include "engine/scene/input_gate.h"
+#include "engine/time/frame_clock.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/text/number_text.h"
 #include "foundation/ui/common_util.h"
@@ -9,6 +10,8 @@ namespace {
 
 constexpr double markerScale = 0.5;
 constexpr Seconds verdictTime = 3s;
+/// What is left of a burst of taps after the one that began a cancellation.
+constexpr Seconds cancelBurst = InputGate::shortestHold;
 
 } // namespace
 
@@ -54,11 +57,13 @@ void Roulette2DManager::Cancel_Bet() {
         if (RouletteData.game_data.empty() || !game().isBetting())
             return;
         beginSlip();
-        if (slip_->isCancelling)
+        // A server that answers at once has done with a cancellation before the rest of the burst of taps
+        // that began it: that would send it again. The rest of the table stays live, so that a bet tapped
+        // once the stakes have left the board lands.
+        const Seconds now = FrameClock::instance().now();
+        if (slip_->isCancelling || now < cancelBurstEnds_)
             return;
-        // The stakes are to leave the board. A server that answers at once has done with this cancellation
-        // before the rest of the burst of taps: that would send it again.
-        InputGate::instance().changeAtOnce();
+        cancelBurstEnds_ = now + cancelBurst;
         startSequence(CancelBet());
     });
 }

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTest>
 #include <QtMath>
 
 namespace {
@@ -24,6 +25,28 @@ protected:
     void joinTable() {
         openScene("Roulette");
         advanceUntil([&] { return !text("timer").isEmpty(); });
+    }
+
+    /// Sits down with betting open until the test ends.
+    void joinBetting() {
+        joinTable();
+        advanceUntil([&] { return game.isOpen() && game.secondsLeft() > 15; });
+        game.pause();
+        settle();
+    }
+
+    /// Taps at once by finger, as the phone gives it, or by mouse.
+    void tapAtOnceBy(bool finger, QPoint place) {
+        if (!finger) {
+            tapAt(place);
+            return;
+        }
+        static QPointingDevice* const touchScreen = QTest::createTouchDevice();
+        render();
+        QWindow* window = SceneManager::instance().currentRoot()->window();
+        QTest::touchEvent(window, touchScreen).press(0, place);
+        QTest::touchEvent(window, touchScreen).release(0, place);
+        settle();
     }
 
     /// The amounts of a cell's chips: its markers, then its stack.
@@ -335,11 +358,14 @@ TEST_F(Roulette, CancelWaitsForTheBetsOnTheirWayAndTakesThemAllBack) {
     EXPECT_EQ(lastRequest(cancelPath).field("game_id"), game.round().id);
     tap("bet 44");
     reply(cancelPath, R"({"code": 406})");
+    // Each of these taps of Cancel Bet comes after the burst of the one before it.
+    advance(1s);
     tap("Cancel Bet");
     EXPECT_EQ(text("total"), "5");
 
     server.web.hold(betPath);
     tap("bet 7");
+    advance(1s);
     tap("Cancel Bet");
     tap("Cancel Bet");
     tap("bet 8");
@@ -354,6 +380,58 @@ TEST_F(Roulette, CancelWaitsForTheBetsOnTheirWayAndTakesThemAllBack) {
     EXPECT_EQ(text("wallet"), "2.5k");
     EXPECT_EQ(Configuration::GetWallet(), "2500.00");
     EXPECT_EQ(serverWallet(), "2500.00");
+}
+
+TEST_F(Roulette, ABurstOnCancelBetSendsOneCancellationAndSoDoesATapWhileItIsOnItsWay) {
+    joinBetting();
+    for (const bool finger : {false, true}) {
+        for (const bool slowServer : {false, true}) {
+            SCOPED_TRACE(std::string(finger ? "finger" : "mouse") + (slowServer ? ", slow server" : ""));
+            tap("bet 17");
+            const std::size_t before = requests(cancelPath).size();
+            waitForInput();
+            const QPoint place = centreOf(item("Cancel Bet"));
+            if (slowServer)
+                server.web.hold(cancelPath);
+            for (int i = 0; i < 3; ++i) {
+                if (i > 0)
+                    advance(0.1s);
+                tapAtOnceBy(finger, place);
+            }
+            if (slowServer) {
+                // Past the burst, while the cancellation is still on its way
+                advance(0.5s);
+                tapAtOnceBy(finger, place);
+            }
+            server.web.release(cancelPath);
+            settle();
+            advance(1s);
+            EXPECT_THAT(requests(cancelPath), SizeIs(before + 1));
+            EXPECT_THAT(chipsOn(17), IsEmpty());
+            EXPECT_EQ(text("total"), "0");
+            expectWallet("500.00");
+            EXPECT_THAT(pressedButtons(), IsEmpty());
+        }
+    }
+}
+
+TEST_F(Roulette, ABetTappedJustAfterCancelBetLands) {
+    joinBetting();
+    for (const bool finger : {false, true}) {
+        SCOPED_TRACE(finger ? "finger" : "mouse");
+        tap("bet 17");
+        tap("Cancel Bet");
+        ASSERT_THAT(chipsOn(17), IsEmpty());
+        advance(0.15s);
+        const std::size_t before = requests(betPath).size();
+        tapAtOnceBy(finger, centreOf(item("bet 20")));
+        EXPECT_THAT(requests(betPath), SizeIs(before + 1));
+        EXPECT_EQ(lastRequest(betPath).field("bet"), "20");
+        EXPECT_THAT(chipsOn(20), ElementsAre("5", "5"));
+        EXPECT_EQ(text("total"), "5");
+        expectWallet("495.00");
+        advance(1s);
+    }
 }
 
 TEST_F(Roulette, ARepeatedStatusAndAnEarlyNextGameChangeNothingOfTheResult) {
