@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QTest>
 #include <QtMath>
 
 namespace {
@@ -32,20 +31,6 @@ protected:
         joinTable();
         advanceUntil([&] { return game.isOpen() && game.secondsLeft() > 15; });
         game.pause();
-        settle();
-    }
-
-    /// Taps at once by finger, as the phone gives it, or by mouse.
-    void tapAtOnceBy(bool finger, QPoint place) {
-        if (!finger) {
-            tapAt(place);
-            return;
-        }
-        static QPointingDevice* const touchScreen = QTest::createTouchDevice();
-        render();
-        QWindow* window = SceneManager::instance().currentRoot()->window();
-        QTest::touchEvent(window, touchScreen).press(0, place);
-        QTest::touchEvent(window, touchScreen).release(0, place);
         settle();
     }
 
@@ -384,9 +369,11 @@ TEST_F(Roulette, CancelWaitsForTheBetsOnTheirWayAndTakesThemAllBack) {
 
 TEST_F(Roulette, ABurstOnCancelBetSendsOneCancellationAndSoDoesATapWhileItIsOnItsWay) {
     joinBetting();
-    for (const bool finger : {false, true}) {
+    for (const Pointer by : {Pointer::Mouse, Pointer::Finger}) {
+        pointer = by;
         for (const bool slowServer : {false, true}) {
-            SCOPED_TRACE(std::string(finger ? "finger" : "mouse") + (slowServer ? ", slow server" : ""));
+            SCOPED_TRACE(std::string(by == Pointer::Finger ? "finger" : "mouse") +
+                         (slowServer ? ", slow server" : ""));
             tap("bet 17");
             const std::size_t before = requests(cancelPath).size();
             waitForInput();
@@ -396,12 +383,12 @@ TEST_F(Roulette, ABurstOnCancelBetSendsOneCancellationAndSoDoesATapWhileItIsOnIt
             for (int i = 0; i < 3; ++i) {
                 if (i > 0)
                     advance(0.1s);
-                tapAtOnceBy(finger, place);
+                tapAt(place);
             }
             if (slowServer) {
                 // Past the burst, while the cancellation is still on its way
                 advance(0.5s);
-                tapAtOnceBy(finger, place);
+                tapAt(place);
             }
             server.web.release(cancelPath);
             settle();
@@ -417,14 +404,17 @@ TEST_F(Roulette, ABurstOnCancelBetSendsOneCancellationAndSoDoesATapWhileItIsOnIt
 
 TEST_F(Roulette, ABetTappedJustAfterCancelBetLands) {
     joinBetting();
-    for (const bool finger : {false, true}) {
-        SCOPED_TRACE(finger ? "finger" : "mouse");
+    for (const Pointer by : {Pointer::Mouse, Pointer::Finger}) {
+        SCOPED_TRACE(by == Pointer::Finger ? "finger" : "mouse");
+        pointer = by;
         tap("bet 17");
+        // Past the board's zoom at the first bet.
+        waitForInput(centreOf(item("board")));
         tap("Cancel Bet");
         ASSERT_THAT(chipsOn(17), IsEmpty());
         advance(0.15s);
         const std::size_t before = requests(betPath).size();
-        tapAtOnceBy(finger, centreOf(item("bet 20")));
+        tapAt(centreOf(item("bet 20")));
         EXPECT_THAT(requests(betPath), SizeIs(before + 1));
         EXPECT_EQ(lastRequest(betPath).field("bet"), "20");
         EXPECT_THAT(chipsOn(20), ElementsAre("5", "5"));
