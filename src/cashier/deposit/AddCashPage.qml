@@ -88,6 +88,8 @@ Page {
         id: purchases
         active: false
         anchors.fill: parent
+        // Each way the tab comes and goes is a change: where the server answers at once, the rest of a burst
+        // of taps would ask for the list again.
         ScreenChange {}
         RowList {
             id: list

@@ -1,6 +1,5 @@
 #include "cashier/deposit/payment_manager.h"
 
-#include "engine/scene/input_gate.h"
 #include "engine/scene/world.h"
 #include "foundation/net/api_manager.h"
 #include "foundation/text/date_text.h"
@@ -129,9 +128,6 @@ std::optional<int> PaymentManager::checkedCustomAmount() const {
 }
 
 void PaymentManager::ClickPurchaseTransactionsButton() {
-    // The tab is shown anew, and its list replaced: where the server answers at once, the rest of the burst
-    // of taps would ask for it again.
-    InputGate::instance().changeAtOnce();
     switchTab(add_cash_panel_obj, transaction_panel_obj);
     startStep(PurchaseHistoryAPI());
 }

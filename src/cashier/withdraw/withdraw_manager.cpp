@@ -1,6 +1,5 @@
 #include "cashier/withdraw/withdraw_manager.h"
 
-#include "engine/scene/input_gate.h"
 #include "engine/scene/world.h"
 #include "foundation/net/api_manager.h"
 #include "foundation/text/date_text.h"
@@ -72,9 +71,6 @@ Task WithdrawManager::withdraw(QString path, Form form) {
 }
 
 void WithdrawManager::ShowTransactions() {
-    // The tab is shown anew, and its list replaced: where the server answers at once, the rest of the burst
-    // of taps would ask for it again.
-    InputGate::instance().changeAtOnce();
     switchTab(withdrawobjs, transactionsobj);
     startStep(ShowWithdrawTransactionsAPI());
 }
