@@ -26,7 +26,8 @@ void PrintTo(const ScreenControl& control, std::ostream* out) {
     *out << control.name;
 }
 
-class ScreenBursts : public LobbyTest, public testing::WithParamInterface<ScreenControl> {
+class ScreenBursts : public LobbyTest,
+                     public testing::WithParamInterface<std::tuple<ScreenControl, AppDriver::Pointer>> {
 public:
     using LobbyTest::requests;
     using LobbyTest::tap;
@@ -119,7 +120,8 @@ const ScreenControl controls[] = {
 };
 
 TEST_P(ScreenBursts, ThreeTapsATenthOfASecondApartChangeTheScreenOnceAndPressNothingOnIt) {
-    const ScreenControl& control = GetParam();
+    const auto& [control, by] = GetParam();
+    pointer = by;
     // Every screen but the login screen is reached from the lobby.
     if (control.scene != "LoginRegister")
         openLobby();
@@ -146,7 +148,15 @@ TEST_P(ScreenBursts, ThreeTapsATenthOfASecondApartChangeTheScreenOnceAndPressNot
     EXPECT_FALSE(logged("Step failed"));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryChangeOfScreen, ScreenBursts, testing::ValuesIn(controls),
-                         [](const testing::TestParamInfo<ScreenControl>& info) { return info.param.name; });
+std::string nameOf(const testing::TestParamInfo<std::tuple<ScreenControl, AppDriver::Pointer>>& info) {
+    const auto& [control, by] = info.param;
+    return std::string(control.name) + (by == AppDriver::Pointer::Finger ? "ByFinger" : "ByMouse");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryChangeOfScreen, ScreenBursts,
+                         testing::Combine(testing::ValuesIn(controls),
+                                          testing::Values(AppDriver::Pointer::Mouse,
+                                                          AppDriver::Pointer::Finger)),
+                         nameOf);
 
 } // namespace

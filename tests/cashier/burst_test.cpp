@@ -21,7 +21,7 @@ struct MoneyControl {
 };
 
 /// How the burst is given.
-enum class Press { Taps, Space, Return, ReturnInField };
+enum class Press { TapsByMouse, TapsByFinger, Space, Return, ReturnInField };
 
 struct Platform {
     const char* name;
@@ -116,8 +116,10 @@ std::vector<Burst> bursts() {
     std::vector<Burst> all;
     for (const MoneyControl& control : controls) {
         for (const bool slowServer : {false, true}) {
-            all.push_back({control, phone, Press::Taps, slowServer});
-            all.push_back({control, desktop, Press::Taps, slowServer});
+            for (const Press taps : {Press::TapsByMouse, Press::TapsByFinger}) {
+                all.push_back({control, phone, taps, slowServer});
+                all.push_back({control, desktop, taps, slowServer});
+            }
             all.push_back({control, desktop, Press::Space, slowServer});
             all.push_back({control, desktop, Press::Return, slowServer});
             if (!control.field.isEmpty())
@@ -131,6 +133,8 @@ TEST_P(Bursts, ThreePressesATenthOfASecondApartSendOneRequestAndChooseNothingBen
     const auto& [control, platform, press, slowServer] = GetParam();
     phone.handheld = platform.handheld;
     phone.intentError = platform.viewError;
+    if (press == Press::TapsByFinger)
+        pointer = Pointer::Finger;
     openLobby();
     control.reach(*this);
     const QString youPay = shown("You pay") ? text("You pay") : QString();
@@ -144,7 +148,8 @@ TEST_P(Bursts, ThreePressesATenthOfASecondApartSendOneRequestAndChooseNothingBen
     const auto waysToPayBefore = countRequests();
     const std::size_t before = requests(control.path).size();
     switch (press) {
-    case Press::Taps: tapInABurst(control.button, heldPath); break;
+    case Press::TapsByMouse:
+    case Press::TapsByFinger: tapInABurst(control.button, heldPath); break;
     case Press::Space:
     case Press::Return:
         // As the player's Tab would.
@@ -174,7 +179,7 @@ TEST_P(Bursts, ThreePressesATenthOfASecondApartSendOneRequestAndChooseNothingBen
 
 std::string caseName(const testing::TestParamInfo<Burst>& info) {
     const auto& [control, platform, press, slowServer] = info.param;
-    static const char* const presses[] = {"Taps", "Space", "Return", "ReturnInField"};
+    static const char* const presses[] = {"TapsByMouse", "TapsByFinger", "Space", "Return", "ReturnInField"};
     return std::string(control.name) + platform.name + presses[static_cast<int>(press)] +
            (slowServer ? "SlowServer" : "QuickServer");
 }
@@ -197,7 +202,8 @@ struct ActOnce {
     QStringList popUps = {};
 };
 
-class Once : public LobbyTest, public testing::WithParamInterface<std::tuple<ActOnce, bool>> {
+class Once : public LobbyTest,
+             public testing::WithParamInterface<std::tuple<ActOnce, bool, AppDriver::Pointer>> {
 public:
     using LobbyTest::openLobby;
     using LobbyTest::tap;
@@ -284,7 +290,8 @@ const ActOnce actsOnce[] = {
 };
 
 TEST_P(Once, ThreeTapsATenthOfASecondApartActOnce) {
-    const auto& [control, slowServer] = GetParam();
+    const auto& [control, slowServer, by] = GetParam();
+    pointer = by;
     control.reach(*this);
     const qsizetype launchedBefore = phone.openedUrls.size() + phone.viewedUrls.size();
     const std::size_t before = control.path.isEmpty() ? 0 : requests(control.path).size();
@@ -317,18 +324,22 @@ void PrintTo(const ActOnce& control, std::ostream* out) {
     *out << control.name;
 }
 
-std::string nameOfAct(const testing::TestParamInfo<std::tuple<ActOnce, bool>>& info) {
-    const auto& [control, slowServer] = info.param;
-    return std::string(control.name) + (slowServer ? "SlowServer" : "QuickServer");
+std::string nameOfAct(const testing::TestParamInfo<std::tuple<ActOnce, bool, AppDriver::Pointer>>& info) {
+    const auto& [control, slowServer, by] = info.param;
+    return std::string(control.name) + (slowServer ? "SlowServer" : "QuickServer") +
+           (by == AppDriver::Pointer::Finger ? "ByFinger" : "ByMouse");
 }
 
-/// A launch asks no server; a request meets a server that answers at once, and one that answers late.
-std::vector<std::tuple<ActOnce, bool>> everyAct() {
-    std::vector<std::tuple<ActOnce, bool>> all;
+/// A launch asks no server; a request meets a server that answers at once, and one that answers late. Each
+/// is tapped by mouse and by finger.
+std::vector<std::tuple<ActOnce, bool, AppDriver::Pointer>> everyAct() {
+    std::vector<std::tuple<ActOnce, bool, AppDriver::Pointer>> all;
     for (const ActOnce& control : actsOnce) {
-        all.emplace_back(control, false);
-        if (!control.path.isEmpty())
-            all.emplace_back(control, true);
+        for (const AppDriver::Pointer by : {AppDriver::Pointer::Mouse, AppDriver::Pointer::Finger}) {
+            all.emplace_back(control, false, by);
+            if (!control.path.isEmpty())
+                all.emplace_back(control, true, by);
+        }
     }
     return all;
 }

@@ -115,7 +115,13 @@ TEST_F(Home, TheBonusDaysOfALateReplyWaitForThePopUpOverWhichTheyLand) {
     }
 }
 
-TEST_F(Home, APressUnderWayAsALateReplyOpensAPopUpIsReleasedAndTapsNothing) {
+/// Presses by mouse, and by finger.
+class HomeBy : public Home, public testing::WithParamInterface<AppDriver::Pointer> {
+protected:
+    HomeBy() { pointer = GetParam(); }
+};
+
+TEST_P(HomeBy, APressUnderWayAsALateReplyOpensAPopUpIsReleasedAndTapsNothing) {
     tapBonusOnASlowList();
     advance(1.7s);
     const QPoint withdraw = centreOf(item("Withdraw"));
@@ -135,6 +141,11 @@ TEST_F(Home, APressUnderWayAsALateReplyOpensAPopUpIsReleasedAndTapsNothing) {
     tapAndWait("Withdraw");
     EXPECT_THAT(shownPopUps(), SizeIs(1)) << "one tap opens it";
 }
+
+INSTANTIATE_TEST_SUITE_P(, HomeBy, testing::Values(AppDriver::Pointer::Mouse, AppDriver::Pointer::Finger),
+                         [](const testing::TestParamInfo<AppDriver::Pointer>& info) {
+                             return info.param == AppDriver::Pointer::Finger ? "ByFinger" : "ByMouse";
+                         });
 
 TEST_F(Home, OverlappingRefreshesNeverDoubleTheBanners) {
     signIn();
