@@ -3,6 +3,8 @@
 #include "lobby/profile/masks.h"
 #include "lobby/profile/profile.h"
 
+#include <QInputMethodEvent>
+
 namespace {
 
 TEST(Masks, HideTheMiddleOfANumberAndHalfOfAName) {
@@ -273,6 +275,37 @@ TEST_F(Forms, KycSendsEachPictureUnderItsOwnName) {
         ASSERT_TRUE(showsAPicture(picker)) << picker;
         EXPECT_EQ(item(picker).findChild<Picture*>()->sprite().toImage().pixelColor(0, 0), QColor(colour))
             << picker;
+    }
+}
+
+TEST_F(Forms, AWordBeingComposedStaysInItsFieldAsAnotherPanelTakesItsPlace) {
+    struct Switch {
+        const char* name;
+        QString popUp;
+        /// Shows the field's panel first.
+        std::function<void()> reach;
+        QString field;
+        /// Shows another panel in its place.
+        QString away;
+        QString back;
+    };
+    const Switch switches[] = {
+        {"the avatar chooser", "profile", [] {}, "name", "Choose Avatar", "Cancel"},
+        {"the crypto tab", "Bank", [] {}, "bank name", "Crypto Wallet", "Bank Account"},
+        {"the bank tab", "Bank", [this] { tapAndWait("Crypto Wallet"); }, "wallet address", "Bank Account",
+         "Crypto Wallet"},
+    };
+    for (const Switch& change : switches) {
+        SCOPED_TRACE(change.name);
+        open(change.popUp);
+        change.reach();
+        type(change.field, "Asha");
+        // As the phone's keyboard does with a word that it has not yet put in.
+        QInputMethodEvent composing(" Rao", {});
+        QCoreApplication::sendEvent(item(change.field).window()->focusObject(), &composing);
+        tap(change.away);
+        tapAndWait(change.back);
+        EXPECT_EQ(text(change.field), "Asha Rao");
     }
 }
 

@@ -36,6 +36,7 @@ Popup {
     Node {
         id: bankForm
         anchors { fill: parent; topMargin: 76 }
+        ScreenChange {}
         Column {
             spacing: 14
             BankInput { id: bankName; objectName: "bank name"; icon: "bank"; placeholder: "Bank name" }

@@ -37,10 +37,13 @@ Task showStoredPicture(QString fileName, Sprite SpriteManager::* slot, Ref<Pictu
 } // namespace
 
 void Profile::SwitchBankAndCrypto(int i) {
-    for (const Ref<Node>& object : {bank_panel, bank_selected})
-        object->setActive(i == 0);
-    for (const Ref<Node>& object : {crypto_panel, crypto_selected})
-        object->setActive(i != 0);
+    const bool bank = i == 0;
+    // The chosen tab is shown first, so that the change it marks begins while the keyboard is still in a
+    // field of the other, and the word being composed there goes in before that field is hidden.
+    for (const Ref<Node>& object : {bank ? bank_panel : crypto_panel, bank ? bank_selected : crypto_selected})
+        object->setActive(true);
+    for (const Ref<Node>& object : {bank ? crypto_panel : bank_panel, bank ? crypto_selected : bank_selected})
+        object->setActive(false);
 }
 
 void Profile::OnUpdatePassbookImageButtonClick(const QString&) {
