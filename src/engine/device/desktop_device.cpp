@@ -1,13 +1,29 @@
 #include "engine/device/desktop_device.h"
 
 #include "engine/core/failure.h"
+#include "engine/scene/input_gate.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QNetworkInformation>
 #include <QQmlComponent>
+#include <QQuickItem>
 #include <QQuickWindow>
+
+namespace {
+
+/// The items that Qt shows on the window's overlay, the layer over the scene where its own dialogs open.
+QList<QQuickItem*> shownOnOverlay(const QQuickWindow& window) {
+    QList<QQuickItem*> shown;
+    for (const QQuickItem* layer : window.contentItem()->childItems()) {
+        if (layer->inherits("QQuickOverlay"))
+            std::ranges::copy_if(layer->childItems(), std::back_inserter(shown), &QQuickItem::isVisible);
+    }
+    return shown;
+}
+
+} // namespace
 
 #ifndef Q_OS_ANDROID
 std::unique_ptr<Device> Device::create(QQuickWindow& window, QQmlEngine& qml) {
@@ -56,7 +72,14 @@ void DesktopDevice::pickPicture(const QString& title, std::function<void(Gallery
     }
     pickDone_ = std::move(done);
     dialog_->setProperty("title", title);
+    // With no picker of the platform's, Qt draws its own on the overlay, with no backdrop: while it is open,
+    // keys go to it alone, and a press beside it must not reach the screen beneath.
+    const QList<QQuickItem*> shownBefore = shownOnOverlay(window_);
     QMetaObject::invokeMethod(dialog_.get(), "open");
+    for (QQuickItem* shown : shownOnOverlay(window_)) {
+        if (!shownBefore.contains(shown) && InputGate::hasInstance())
+            InputGate::instance().noteShownAlone(*shown);
+    }
 }
 
 void DesktopDevice::finishPick(const QUrl& file) {
