@@ -8,6 +8,8 @@
 #include <QDeadlineTimer>
 #include <QInputMethodEvent>
 
+#include <thread>
+
 namespace {
 
 using PopUps = AppTest;
@@ -453,6 +455,17 @@ TEST_F(PopUps, InputComesBackWithAFrameBegunAfterTheChangeEnded) {
     Q_EMIT window.frameSwapped();
     EXPECT_FALSE(InputGate::instance().takesInput()) << "that frame shows the screen as it was";
     render();
+    EXPECT_TRUE(InputGate::instance().takesInput());
+
+    // The render thread's own word of a frame shown reaches the gate on its thread.
+    InputGate::instance().changeAtOnce();
+    advance(0.5s);
+    std::thread([&] {
+        Q_EMIT window.beforeSynchronizing();
+        Q_EMIT window.frameSwapped();
+    }).join();
+    EXPECT_FALSE(InputGate::instance().takesInput()) << "not before the gate's own thread has heard of it";
+    QCoreApplication::processEvents();
     EXPECT_TRUE(InputGate::instance().takesInput());
 }
 

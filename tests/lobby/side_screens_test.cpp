@@ -229,20 +229,21 @@ protected:
         return nullptr;
     }
 
-    /// The picker's own button of that text.
-    QQuickItem& pickerButton(const QString& text) {
+    /// The shown control of Qt's of that kind, and of that text where one is given, on the overlay.
+    QQuickItem& overlayControl(const char* kind, const QString& text = {}) {
         const std::function<QQuickItem*(QQuickItem&)> find = [&](QQuickItem& item) -> QQuickItem* {
-            if (item.isVisible() && item.inherits("QQuickAbstractButton") && item.property("text") == text)
+            if (item.isVisible() && item.inherits(kind) && (text.isEmpty() || item.property("text") == text))
                 return &item;
             for (QQuickItem* child : item.childItems())
                 if (QQuickItem* found = find(*child))
                     return found;
             return nullptr;
         };
-        if (QQuickItem* button = find(*shownPicker()))
-            return *button;
-        throw Failure("The picker has no button " + text);
+        if (QQuickItem* control = find(*shownPicker()->parentItem()))
+            return *control;
+        throw Failure(QString("The picker shows no ") + kind + ' ' + text);
     }
+    QQuickItem& pickerButton(const QString& text) { return overlayControl("QQuickAbstractButton", text); }
 };
 
 TEST_P(DesktopPicker, TakesTheKeysAndTheTapsBesideItWhileOpen) {
@@ -285,6 +286,14 @@ TEST_P(DesktopPicker, TakesTheKeysAndTheTapsBesideItWhileOpen) {
     EXPECT_EQ(text(form.field), typed);
     EXPECT_FALSE(shown(form.answer)) << "a button beneath acted";
     EXPECT_THAT(requests(form.path), SizeIs(sentBefore));
+
+    // The list of kinds of file drops from the picker, and takes a tap of its own.
+    QQuickItem& kinds = overlayControl("QQuickComboBox");
+    tapAt(centreOf(kinds));
+    advance(0.4s);
+    tapAt(centreOf(pickerButton("All files (*)")));
+    advance(0.4s);
+    EXPECT_EQ(kinds.property("currentText").toString(), "All files (*)");
 
     tapAt(centreOf(pickerButton("Cancel")));
     advance(0.4s);

@@ -13,14 +13,19 @@
 
 namespace {
 
-/// The items that Qt shows on the window's overlay, the layer over the scene where its own dialogs open.
-QList<QQuickItem*> shownOnOverlay(const QQuickWindow& window) {
-    QList<QQuickItem*> shown;
-    for (const QQuickItem* layer : window.contentItem()->childItems()) {
-        if (layer->inherits("QQuickOverlay"))
-            std::ranges::copy_if(layer->childItems(), std::back_inserter(shown), &QQuickItem::isVisible);
-    }
-    return shown;
+/// The layer over the scene where Qt opens its own dialogs, once it has made one.
+QQuickItem* overlayOf(const QQuickWindow& window) {
+    const QList<QQuickItem*> layers = window.contentItem()->childItems();
+    const auto overlay = std::ranges::find_if(
+        layers, [](const QQuickItem* layer) { return layer->inherits("QQuickOverlay"); });
+    return overlay == layers.end() ? nullptr : *overlay;
+}
+
+/// Counts each thing that Qt shows there (the picker, and the list that drops from it) as a pop-up that draws
+/// no backdrop: while it is shown, keys go to it alone, and a press beside it goes nowhere.
+void noteShownAlone(const QQuickItem& overlay) {
+    for (QQuickItem* shown : overlay.childItems())
+        InputGate::instance().noteShownAlone(*shown);
 }
 
 } // namespace
@@ -72,14 +77,17 @@ void DesktopDevice::pickPicture(const QString& title, std::function<void(Gallery
     }
     pickDone_ = std::move(done);
     dialog_->setProperty("title", title);
-    // With no picker of the platform's, Qt draws its own on the overlay, with no backdrop: while it is open,
-    // keys go to it alone, and a press beside it must not reach the screen beneath.
-    const QList<QQuickItem*> shownBefore = shownOnOverlay(window_);
+    // With no picker of the platform's, Qt draws its own on the overlay. It is shown at once, where the rest
+    // of the burst of taps that opened it would land.
+    if (InputGate::hasInstance())
+        InputGate::instance().changeAtOnce();
     QMetaObject::invokeMethod(dialog_.get(), "open");
-    for (QQuickItem* shown : shownOnOverlay(window_)) {
-        if (!shownBefore.contains(shown) && InputGate::hasInstance())
-            InputGate::instance().noteShownAlone(*shown);
-    }
+    QQuickItem* const overlay = overlayOf(window_);
+    if (!overlay || !InputGate::hasInstance())
+        return;
+    noteShownAlone(*overlay);
+    if (!std::exchange(watchingOverlay_, true))
+        connect(overlay, &QQuickItem::childrenChanged, this, [overlay] { noteShownAlone(*overlay); });
 }
 
 void DesktopDevice::finishPick(const QUrl& file) {
