@@ -161,15 +161,15 @@ void AuthManager::OnClickClearDatainLogin() {
 void AuthManager::AnimatePanel(Node* panel) {
     if (std::exchange(isAnimating, true))
         return;
+    // At scale 0, a ScreenChange on it leaves the change to the growth.
     panel->setUniformScale(0);
     // The panel grows where the finger is: the rest of the burst that opened it must meet nothing.
     tween::scale(panel, 1, popInTime)
         .ease(Ease::OutBack)
-        .onComplete(this,
-                    [this, change = std::make_shared<InputGate::Change>(InputGate::instance().begin())] {
-                        isAnimating = false;
-                        change->end();
-                    });
+        .onComplete(this, [this, change = InputGate::instance().beginShared()] {
+            isAnimating = false;
+            change->end();
+        });
 }
 
 void AuthManager::OpenTermsAndCondition() {

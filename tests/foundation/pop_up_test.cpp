@@ -8,6 +8,8 @@
 #include <QDeadlineTimer>
 #include <QInputMethodEvent>
 
+#include <thread>
+
 namespace {
 
 using PopUps = AppTest;
@@ -439,6 +441,62 @@ TEST_F(PopUps, AChangeOfAStillScreenAsksForTheFrameThatGivesInputBack) {
     ASSERT_EQ(framesAskedForSoon(), 0) << "the screen is still";
     InputGate::instance().changeAtOnce();
     EXPECT_GT(framesAskedForSoon(), 0) << "else input would wait for something else to be drawn";
+}
+
+TEST_F(PopUps, InputComesBackWithAFrameBegunAfterTheChangeEnded) {
+    Node& root = openQml(R"(Node { Button { objectName: "still"; text: "Still" } })");
+    waitForInput();
+    QQuickWindow& window = *root.window();
+    InputGate::Change change = InputGate::instance().begin();
+    advance(0.5s);
+    // On a render thread, a frame begun before the change ended may be shown after it.
+    Q_EMIT window.beforeSynchronizing();
+    change.end();
+    Q_EMIT window.frameSwapped();
+    EXPECT_FALSE(InputGate::instance().takesInput()) << "that frame shows the screen as it was";
+    render();
+    EXPECT_TRUE(InputGate::instance().takesInput());
+
+    // The render thread's own word of a frame shown reaches the gate on its thread.
+    InputGate::instance().changeAtOnce();
+    advance(0.5s);
+    std::thread([&] {
+        Q_EMIT window.beforeSynchronizing();
+        Q_EMIT window.frameSwapped();
+    }).join();
+    EXPECT_FALSE(InputGate::instance().takesInput()) << "not before the gate's own thread has heard of it";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(InputGate::instance().takesInput());
+}
+
+TEST_F(PopUps, AChangeThatEndsLaterNeverShortensTheHoldOfALaterOne) {
+    Node& root = openQml(R"(Node {
+        Node { objectName: "panel"; width: 300; height: 200 }
+        Node { id: tab; objectName: "tab"; active: false; ScreenChange {} Button { objectName: "on the tab"; text: "Go"; y: 400 } } })");
+    int taps = 0;
+    root.findChild<Button*>("on the tab")->onTap(this, [&] { ++taps; });
+    // A panel grows, and a tab beside it is shown at once as it does.
+    PopUpUtil::ButtonClick(item<Node>("panel"));
+    advance(0.2s);
+    root.findChild<Node*>("tab")->setActive(true);
+    advance(0.2s);
+    // The rest of the burst of taps that showed the tab meets nothing.
+    tapAtOnce("on the tab");
+    EXPECT_EQ(taps, 0);
+    tap("on the tab");
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(PopUps, AWordInTheMakingGoesIntoTheFieldAsAChangeBegins) {
+    openQml(R"(Node { Input { objectName: "field"; width: 400 } })");
+    tap("field");
+    QQuickItem& field = *item("field").window()->activeFocusItem();
+    QInputMethodEvent composing("wor", {});
+    QCoreApplication::sendEvent(&field, &composing);
+    ASSERT_EQ(field.property("preeditText").toString(), "wor");
+    InputGate::instance().changeAtOnce();
+    EXPECT_EQ(field.property("preeditText").toString(), "");
+    EXPECT_EQ(text("field"), "wor") << "the field and the keyboard agree";
 }
 
 TEST_F(PopUps, ASelfAnimatingPanelGrowsLateAndTakesItsCoverAlong) {

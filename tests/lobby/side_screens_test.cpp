@@ -2,6 +2,10 @@
 
 #include "foundation/session/sprite_manager.h"
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 using SideScreens = LobbyTest;
@@ -174,5 +178,141 @@ TEST_F(SideScreens, ReferralsAreListedAndTheCodeIsSharedThreeWays) {
     tapAndWait("Invite");
     EXPECT_TRUE(shown("no referrals"));
 }
+
+/// A form with a picture to pick, and buttons of it that lie beside the desktop's own picker.
+struct PickerForm {
+    std::string name;
+    QString opener;
+    QString formButton;
+    QString field;
+    QString picker;
+    QStringList beneath;
+    /// What shows once the first of them has acted.
+    QString answer;
+    QString path;
+
+    friend void PrintTo(const PickerForm& form, std::ostream* out) { *out << form.name; }
+};
+
+const PickerForm pickerForms[] = {
+    {"Ticket",
+     "Support",
+     "New Ticket",
+     "description",
+     "Screenshot",
+     {"Send Ticket", "Cancel"},
+     "New Ticket",
+     "/api/User/createTicket"},
+    {"Profile",
+     "profile",
+     "",
+     "name",
+     "Choose Photo",
+     {"Choose Avatar"},
+     "Use Avatar",
+     "/api/user/update_profile"},
+};
+
+class DesktopPicker : public LobbyTest,
+                      public testing::WithParamInterface<std::tuple<PickerForm, AppDriver::Pointer>> {
+protected:
+    QQuickWindow& window() { return *SceneManager::instance().currentRoot()->window(); }
+
+    /// The desktop's own picker as Qt draws it over the screen, or none.
+    QQuickItem* shownPicker() {
+        for (const QQuickItem* layer : window().contentItem()->childItems()) {
+            for (QQuickItem* shown :
+                 layer->inherits("QQuickOverlay") ? layer->childItems() : QList<QQuickItem*>())
+                if (shown->isVisible())
+                    return shown;
+        }
+        return nullptr;
+    }
+
+    /// The shown control of Qt's of that kind, and of that text where one is given, on the overlay.
+    QQuickItem& overlayControl(const char* kind, const QString& text = {}) {
+        const std::function<QQuickItem*(QQuickItem&)> find = [&](QQuickItem& item) -> QQuickItem* {
+            if (item.isVisible() && item.inherits(kind) && (text.isEmpty() || item.property("text") == text))
+                return &item;
+            for (QQuickItem* child : item.childItems())
+                if (QQuickItem* found = find(*child))
+                    return found;
+            return nullptr;
+        };
+        if (QQuickItem* control = find(*shownPicker()->parentItem()))
+            return *control;
+        throw Failure(QString("The picker shows no ") + kind + ' ' + text);
+    }
+    QQuickItem& pickerButton(const QString& text) { return overlayControl("QQuickAbstractButton", text); }
+};
+
+TEST_P(DesktopPicker, TakesTheKeysAndTheTapsBesideItWhileOpen) {
+    const auto& [form, by] = GetParam();
+    pointer = by;
+    openLobby();
+    tapAndWait(form.opener);
+    if (!form.formButton.isEmpty())
+        tap(form.formButton);
+    const QString typed = "My deposit has not arrived";
+    type(form.field, typed);
+    // With a picture already in, a tap that reaches the form's button sends it.
+    pickPicture(form.picker);
+    const std::size_t sentBefore = requests(form.path).size();
+#if __has_feature(address_sanitizer)
+    // Qt's software scene graph never frees the textures that it makes for the icons of its own file dialog.
+    const __lsan::ScopedDisabler qtKeepsTheIcons;
+#endif
+    phone.realPicker = true;
+    tap(form.picker);
+    advance(0.4s);
+    QQuickItem* const picker = shownPicker();
+    ASSERT_TRUE(picker);
+    const QRectF pickerArea = picker->mapRectToScene(picker->boundingRect());
+
+    for (int i = 0; i < 4; ++i) {
+        press(Qt::Key_Tab);
+        EXPECT_TRUE(picker->isAncestorOf(window().activeFocusItem())) << "Tab walked the screen beneath";
+    }
+    press(Qt::Key_Return);
+    for (const QString& button : form.beneath) {
+        const QPoint beneath = centreOf(item(button));
+        ASSERT_FALSE(pickerArea.contains(beneath)) << button.toStdString() << " must lie beside the picker";
+        pressDownAt(beneath);
+        EXPECT_THAT(pressedButtons(), IsEmpty());
+        liftUpAt(beneath);
+        tapAt(beneath);
+    }
+    EXPECT_EQ(shownPicker(), picker);
+    EXPECT_EQ(text(form.field), typed);
+    EXPECT_FALSE(shown(form.answer)) << "a button beneath acted";
+    EXPECT_THAT(requests(form.path), SizeIs(sentBefore));
+
+    // The list of kinds of file drops from the picker, and takes a tap of its own.
+    QQuickItem& kinds = overlayControl("QQuickComboBox");
+    tapAt(centreOf(kinds));
+    advance(0.4s);
+    tapAt(centreOf(pickerButton("All files (*)")));
+    advance(0.4s);
+    EXPECT_EQ(kinds.property("currentText").toString(), "All files (*)");
+
+    tapAt(centreOf(pickerButton("Cancel")));
+    advance(0.4s);
+    EXPECT_FALSE(shownPicker());
+    EXPECT_TRUE(logged("No image selected."));
+    press(Qt::Key_Tab);
+    EXPECT_FALSE(picker->isAncestorOf(window().activeFocusItem())) << "Tab stays in the closed picker";
+    tap(form.beneath.front());
+    EXPECT_TRUE(shown(form.answer)) << "the form takes taps again";
+}
+
+INSTANTIATE_TEST_SUITE_P(, DesktopPicker,
+                         testing::Combine(testing::ValuesIn(pickerForms),
+                                          testing::Values(AppDriver::Pointer::Mouse,
+                                                          AppDriver::Pointer::Finger)),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).name +
+                                    (std::get<1>(info.param) == AppDriver::Pointer::Finger ? "ByFinger"
+                                                                                           : "ByMouse");
+                         });
 
 } // namespace

@@ -99,8 +99,8 @@ void AppDriver::launch() {
     settings.baseUrl = server.web.address() + '/';
     settings.baseSocketUrl = server.web.address();
     settings.applicationKey = applicationKey;
-    const auto makeDevice = [this](QQuickWindow&, QQmlEngine&) {
-        return std::make_unique<FakeDevice>(phone);
+    const auto makeDevice = [this](QQuickWindow& window, QQmlEngine& qml) {
+        return std::make_unique<FakeDevice>(phone, window, qml);
     };
     app_ = std::make_unique<Application>(settings, EngineOptions{.dataDir = dataDir.path(),
                                                                  .useKeyStore = false,

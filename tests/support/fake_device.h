@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/failure.h"
-#include "engine/device/device.h"
+#include "engine/device/desktop_device.h"
 
 #include <QStringList>
 
@@ -13,6 +13,8 @@ struct Phone {
     QString clipboard;
     QStringList installedPackages;
     Device::GalleryPick nextPick;
+    /// Shows the desktop's own picker in place of answering with `nextPick`.
+    bool realPicker = false;
     /// When set, a view intent fails with it.
     QString intentError;
 
@@ -26,7 +28,8 @@ struct Phone {
 
 class FakeDevice : public Device {
 public:
-    explicit FakeDevice(Phone& phone) : phone_(phone) {}
+    FakeDevice(Phone& phone, QQuickWindow& window, QQmlEngine& qml)
+        : phone_(phone), window_(window), qml_(qml) {}
 
     bool isHandheld() const override { return phone_.handheld; }
     bool isNetworkReachable() const override { return phone_.reachable; }
@@ -38,8 +41,12 @@ public:
     void routeVolumeKeysToMusic() override { phone_.volumeKeysOnMusic = true; }
     QString clipboardText() const override { return phone_.clipboard; }
     void setClipboardText(const QString& text) override { phone_.clipboard = text; }
-    void pickPicture(const QString&, std::function<void(GalleryPick)> done) override {
-        done(phone_.nextPick);
+    void pickPicture(const QString& title, std::function<void(GalleryPick)> done) override {
+        if (!phone_.realPicker)
+            return done(phone_.nextPick);
+        if (!desktop_)
+            desktop_ = std::make_unique<DesktopDevice>(window_, qml_);
+        desktop_->pickPicture(title, std::move(done));
     }
     void quit() override { phone_.quit = true; }
 
@@ -53,4 +60,7 @@ protected:
 
 private:
     Phone& phone_;
+    QQuickWindow& window_;
+    QQmlEngine& qml_;
+    std::unique_ptr<DesktopDevice> desktop_;
 };

@@ -1,13 +1,34 @@
 #include "engine/device/desktop_device.h"
 
 #include "engine/core/failure.h"
+#include "engine/scene/input_gate.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QNetworkInformation>
 #include <QQmlComponent>
+#include <QQuickItem>
 #include <QQuickWindow>
+
+namespace {
+
+/// The layer over the scene where Qt opens its own dialogs, once it has made one.
+QQuickItem* overlayOf(const QQuickWindow& window) {
+    const QList<QQuickItem*> layers = window.contentItem()->childItems();
+    const auto overlay = std::ranges::find_if(
+        layers, [](const QQuickItem* layer) { return layer->inherits("QQuickOverlay"); });
+    return overlay == layers.end() ? nullptr : *overlay;
+}
+
+/// Counts each thing that Qt shows there (the picker, and the list that drops from it) as a pop-up that draws
+/// no backdrop: while it is shown, keys go to it alone, and a press beside it goes nowhere.
+void noteShownAlone(const QQuickItem& overlay) {
+    for (QQuickItem* shown : overlay.childItems())
+        InputGate::instance().noteShownAlone(*shown);
+}
+
+} // namespace
 
 #ifndef Q_OS_ANDROID
 std::unique_ptr<Device> Device::create(QQuickWindow& window, QQmlEngine& qml) {
@@ -56,7 +77,17 @@ void DesktopDevice::pickPicture(const QString& title, std::function<void(Gallery
     }
     pickDone_ = std::move(done);
     dialog_->setProperty("title", title);
+    // With no picker of the platform's, Qt draws its own on the overlay. It is shown at once, where the rest
+    // of the burst of taps that opened it would land.
+    if (InputGate::hasInstance())
+        InputGate::instance().changeAtOnce();
     QMetaObject::invokeMethod(dialog_.get(), "open");
+    QQuickItem* const overlay = overlayOf(window_);
+    if (!overlay || !InputGate::hasInstance())
+        return;
+    noteShownAlone(*overlay);
+    if (!std::exchange(watchingOverlay_, true))
+        connect(overlay, &QQuickItem::childrenChanged, this, [overlay] { noteShownAlone(*overlay); });
 }
 
 void DesktopDevice::finishPick(const QUrl& file) {

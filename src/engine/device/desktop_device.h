@@ -36,4 +36,5 @@ private:
     QQmlEngine& qml_;
     std::unique_ptr<QObject> dialog_;
     std::function<void(GalleryPick)> pickDone_;
+    bool watchingOverlay_ = false;
 };

@@ -12,9 +12,7 @@ constexpr Seconds beat = 0.2s;
 /// pop-up, where the player can see it shrink.
 void shrink(Node& panel, Node& leaving, QObject* owner, std::function<void()> done) {
     tween::killAll(&panel);
-    auto change = panel.isVisible()
-                      ? std::make_shared<InputGate::Change>(InputGate::instance().begin(&leaving))
-                      : nullptr;
+    auto change = panel.isVisible() ? InputGate::instance().beginShared(&leaving) : nullptr;
     tween::scale(&panel, 0, beat)
         .ease(Ease::InBack)
         .onComplete(owner, [done = std::move(done), change = std::move(change)] {
@@ -28,13 +26,12 @@ void shrink(Node& panel, Node& leaving, QObject* owner, std::function<void()> do
 
 void OpenPopup::StartAnimation() {
     tween::killAll(node());
+    // At scale 0, a ScreenChange on it leaves the change to the growth, which holds input itself.
     node()->setUniformScale(0);
     tween::scale(node(), 1, beat)
         .delay(beat)
         .ease(Ease::OutBack)
-        .onComplete(this, [change = std::make_shared<InputGate::Change>(InputGate::instance().begin())] {
-            change->end();
-        });
+        .onComplete(this, [change = InputGate::instance().beginShared()] { change->end(); });
 }
 
 void OpenPopup::onDisable() {

@@ -3,25 +3,15 @@
 #include "engine/scene/stage.h"
 #include "engine/time/tween.h"
 
-#include <QPointer>
-
 #include <deque>
 
 namespace {
 
 constexpr auto restScaleProperty = "popUpRestScale";
 constexpr auto closingProperty = "popUpClosing";
-
-/// The panels opened here and not closed since. One hidden by other means, or gone with its scene, is closed.
-QList<QPointer<Node>>& openPanels() {
-    static QList<QPointer<Node>> panels;
-    panels.removeIf([](const QPointer<Node>& panel) { return !panel || !panel->isVisible(); });
-    return panels;
-}
-
-void unlist(const Node& panel) {
-    openPanels().removeIf([&](const QPointer<Node>& shown) { return shown == &panel; });
-}
+/// On a panel opened here and not closed since. Among the pop-ups that the input gate counts as shown, these
+/// are the ones opened here; one hidden by other means, or gone with its scene, is shown no longer.
+constexpr auto openProperty = "popUpOpen";
 
 std::deque<std::weak_ptr<bool>>& line() {
     static std::deque<std::weak_ptr<bool>> places;
@@ -52,26 +42,21 @@ void endAnimation(Node& panel, QVector3D restScale) {
     panel.setProperty(restScaleProperty, {});
 }
 
-/// A change of screen that a tween's handlers can share: it ends when the tween completes, or when the tween
-/// is stopped and lets go of it.
-std::shared_ptr<InputGate::Change> changing(const QQuickItem* leaving = nullptr) {
-    return std::make_shared<InputGate::Change>(InputGate::instance().begin(leaving));
-}
-
 } // namespace
 
 void PopUpUtil::ButtonClick(Node& panel) {
     showBackdrop(true, "Found inactive GameObject True: ");
     const QVector3D restScale = beginAnimation(panel);
     panel.setProperty(closingProperty, {});
+    // Shown at scale 0, so that a ScreenChange on it leaves the change to the growth, which holds input
+    // itself.
     panel.setUniformScale(0);
     panel.setActive(true);
-    unlist(panel);
-    openPanels().append(&panel);
+    panel.setProperty(openProperty, true);
     InputGate::instance().noteShown(panel);
     tween::scale(&panel, restScale, growTime)
         .ease(Ease::OutBack)
-        .onComplete(&panel, [&panel, restScale, change = changing()] {
+        .onComplete(&panel, [&panel, restScale, change = InputGate::instance().beginShared()] {
             endAnimation(panel, restScale);
             change->end();
         });
@@ -83,14 +68,15 @@ void PopUpUtil::ButtonCancel(Node& panel) {
         return;
     // Closing it again would restart its shrink from a size that the ease first enlarges.
     panel.setProperty(closingProperty, true);
-    unlist(panel);
+    panel.setProperty(openProperty, {});
     // The backdrop is shared, and stays while another panel is open.
     if (!isAnyOpen())
         showBackdrop(false, "Found inactive object False: ");
     const QVector3D restScale = beginAnimation(panel);
     tween::scale(&panel, 0, shrinkTime)
         .ease(Ease::InBack)
-        .onComplete(&panel, [&panel, restScale, change = changing(&panel)] {
+        .onComplete(&panel, [&panel, restScale, change = InputGate::instance().beginShared(&panel)] {
+            // Hidden while still at scale 0, so that a ScreenChange on it leaves the change to the shrink.
             panel.setActive(false);
             panel.setProperty(closingProperty, {});
             endAnimation(panel, restScale);
@@ -99,11 +85,13 @@ void PopUpUtil::ButtonCancel(Node& panel) {
 }
 
 bool PopUpUtil::isAnyOpen() {
-    return !openPanels().isEmpty();
+    return std::ranges::any_of(InputGate::instance().shownPopUps(), [](const QQuickItem* popUp) {
+        return popUp->property(openProperty).toBool();
+    });
 }
 
 bool PopUpUtil::isAnyShown() {
-    return isAnyOpen() || InputGate::instance().isAnyPopUpShown();
+    return InputGate::instance().isAnyPopUpShown();
 }
 
 PopUpUtil::Place PopUpUtil::takePlace() {

@@ -23,7 +23,7 @@ public:
 
     /// Whether a panel that was opened here is still shown and not being closed.
     static bool isAnyOpen();
-    /// Whether any pop-up is on screen: one opened here, or one that the input gate counts as shown.
+    /// Whether any pop-up is on screen, as the input gate counts them: one opened here or shown otherwise.
     static bool isAnyShown();
 
     /// A place in the line of pop-ups that open by themselves, on a reply, a timer or a first visit. Dropping

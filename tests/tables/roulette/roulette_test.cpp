@@ -214,6 +214,9 @@ TEST_P(RouletteBy, AsTheBoardZoomsInOnlyTheBoardHoldsTaps) {
     tapAtOnce("chip 50");
     EXPECT_EQ(component<Roulette2DManager>().selectedCoinValue(), 50);
     tapAtOnce("bet 2");
+    // It zooms for half a second.
+    advance(0.15s);
+    tapAtOnce("bet 3");
     EXPECT_THAT(requests(betPath), SizeIs(1)) << "a cell that moved under the finger";
     tap("bet 43");
     const auto bets = requests(betPath);
