@@ -11,8 +11,8 @@ class StateAnimator : public Component {
     /// Seconds that one pass of a state takes.
     SCENE_VALUE(double, duration, 1)
     SCENE_VALUE(bool, loops, false)
-    /// Its node moves in place while a state plays, such as a board that zooms: taps on it wait for the pass to
-    /// end, so that none meets what moves under the finger.
+    /// Its node moves in place while a state plays, such as a board that zooms: taps on it wait for the pass
+    /// to end, so that none meets what moves under the finger.
     SCENE_VALUE(bool, holdsTaps, false)
     /// Nothing plays while it is empty.
     OBSERVABLE(QString, state, setState, {})
