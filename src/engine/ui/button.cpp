@@ -28,13 +28,6 @@ void Button::mouseReleaseEvent(QMouseEvent*) {
     tap();
 }
 
-void Button::touchEvent(QTouchEvent* event) {
-    if (event->type() == QEvent::TouchCancel)
-        setPressed(false);
-    // Left for Qt to make into mouse events.
-    event->ignore();
-}
-
 void Button::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     event->setAccepted(key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter);

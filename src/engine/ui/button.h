@@ -30,8 +30,6 @@ protected:
     /// its release, and with it the tap.
     void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
     void mouseUngrabEvent() override { setPressed(false); }
-    /// A finger's press comes as a mouse press, but its cancellation as the touch's own.
-    void touchEvent(QTouchEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -35,9 +35,7 @@ bool TouchPad::eventFilter(QObject*, QEvent* event) {
         receive({event->type(), static_cast<QMouseEvent*>(event)->scenePosition()});
         event->accept();
         return true;
-    // A finger's touch that is cancelled ends the mouse press made of it.
-    case QEvent::TouchCancel:
-    case QEvent::UngrabMouse: receive({QEvent::UngrabMouse, {}}); return false;
+    case QEvent::UngrabMouse: receive({event->type(), {}}); return false;
     default: return false;
     }
 }
