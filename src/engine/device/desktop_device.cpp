@@ -77,11 +77,8 @@ void DesktopDevice::pickPicture(const QString& title, std::function<void(Gallery
     }
     pickDone_ = std::move(done);
     dialog_->setProperty("title", title);
-    // With no picker of the platform's, Qt draws its own on the overlay. It is shown at once, where the rest
-    // of the burst of taps that opened it would land.
-    if (InputGate::hasInstance())
-        InputGate::instance().changeAtOnce();
     QMetaObject::invokeMethod(dialog_.get(), "open");
+    // With no picker of the platform's, Qt draws its own on the overlay.
     QQuickItem* const overlay = overlayOf(window_);
     if (!overlay || !InputGate::hasInstance())
         return;
