@@ -150,13 +150,11 @@ TEST_P(ScreenBursts, ThreeTapsATenthOfASecondApartChangeTheScreenOnceAndPressNot
 
 std::string nameOf(const testing::TestParamInfo<std::tuple<ScreenControl, AppDriver::Pointer>>& info) {
     const auto& [control, by] = info.param;
-    return std::string(control.name) + (by == AppDriver::Pointer::Finger ? "ByFinger" : "ByMouse");
+    return control.name + pointerName(by);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryChangeOfScreen, ScreenBursts,
-                         testing::Combine(testing::ValuesIn(controls),
-                                          testing::Values(AppDriver::Pointer::Mouse,
-                                                          AppDriver::Pointer::Finger)),
+                         testing::Combine(testing::ValuesIn(controls), testing::ValuesIn(bothPointers)),
                          nameOf);
 
 } // namespace

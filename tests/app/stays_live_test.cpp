@@ -103,13 +103,11 @@ TEST_P(StaysLive, ATapAtOnceActs) {
 
 std::string nameOf(const testing::TestParamInfo<std::tuple<LiveMoment, AppDriver::Pointer>>& info) {
     const auto& [moment, by] = info.param;
-    return moment.name + (by == AppDriver::Pointer::Finger ? "ByFinger" : "ByMouse");
+    return moment.name + pointerName(by);
 }
 
 INSTANTIATE_TEST_SUITE_P(WhereNothingCoversOrMoves, StaysLive,
-                         testing::Combine(testing::ValuesIn(moments()),
-                                          testing::Values(AppDriver::Pointer::Mouse,
-                                                          AppDriver::Pointer::Finger)),
+                         testing::Combine(testing::ValuesIn(moments()), testing::ValuesIn(bothPointers)),
                          nameOf);
 
 } // namespace

@@ -326,8 +326,7 @@ void PrintTo(const ActOnce& control, std::ostream* out) {
 
 std::string nameOfAct(const testing::TestParamInfo<std::tuple<ActOnce, bool, AppDriver::Pointer>>& info) {
     const auto& [control, slowServer, by] = info.param;
-    return std::string(control.name) + (slowServer ? "SlowServer" : "QuickServer") +
-           (by == AppDriver::Pointer::Finger ? "ByFinger" : "ByMouse");
+    return std::string(control.name) + (slowServer ? "SlowServer" : "QuickServer") + pointerName(by);
 }
 
 /// A launch asks no server; a request meets a server that answers at once, and one that answers late. Each
@@ -335,7 +334,7 @@ std::string nameOfAct(const testing::TestParamInfo<std::tuple<ActOnce, bool, App
 std::vector<std::tuple<ActOnce, bool, AppDriver::Pointer>> everyAct() {
     std::vector<std::tuple<ActOnce, bool, AppDriver::Pointer>> all;
     for (const ActOnce& control : actsOnce) {
-        for (const AppDriver::Pointer by : {AppDriver::Pointer::Mouse, AppDriver::Pointer::Finger}) {
+        for (const AppDriver::Pointer by : bothPointers) {
             all.emplace_back(control, false, by);
             if (!control.path.isEmpty())
                 all.emplace_back(control, true, by);

@@ -142,10 +142,7 @@ TEST_P(HomeBy, APressUnderWayAsALateReplyOpensAPopUpIsReleasedAndTapsNothing) {
     EXPECT_THAT(shownPopUps(), SizeIs(1)) << "one tap opens it";
 }
 
-INSTANTIATE_TEST_SUITE_P(, HomeBy, testing::Values(AppDriver::Pointer::Mouse, AppDriver::Pointer::Finger),
-                         [](const testing::TestParamInfo<AppDriver::Pointer>& info) {
-                             return info.param == AppDriver::Pointer::Finger ? "ByFinger" : "ByMouse";
-                         });
+INSTANTIATE_TEST_SUITE_P(, HomeBy, testing::ValuesIn(bothPointers), nameOfPointer);
 
 TEST_F(Home, OverlappingRefreshesNeverDoubleTheBanners) {
     signIn();

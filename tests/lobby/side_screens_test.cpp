@@ -306,13 +306,9 @@ TEST_P(DesktopPicker, TakesTheKeysAndTheTapsBesideItWhileOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DesktopPicker,
-                         testing::Combine(testing::ValuesIn(pickerForms),
-                                          testing::Values(AppDriver::Pointer::Mouse,
-                                                          AppDriver::Pointer::Finger)),
+                         testing::Combine(testing::ValuesIn(pickerForms), testing::ValuesIn(bothPointers)),
                          [](const auto& info) {
-                             return std::get<0>(info.param).name +
-                                    (std::get<1>(info.param) == AppDriver::Pointer::Finger ? "ByFinger"
-                                                                                           : "ByMouse");
+                             return std::get<0>(info.param).name + pointerName(std::get<1>(info.param));
                          });
 
 } // namespace

@@ -121,9 +121,9 @@ TEST_F(Gui, APressUnderWayAsAWindowOpensByItselfEndsWithNoSpinAndNoAutoSpin) {
         {"a message, on a tap", atRest, message, "Close"},
         {"a message, on a press as long as a long press", atRest, message, "Close", 2.5s},
     };
-    for (const Pointer by : {Pointer::Mouse, Pointer::Finger}) {
+    for (const Pointer by : bothPointers) {
         for (const SelfOpening& window : windows) {
-            SCOPED_TRACE(std::string(window.name) + (by == Pointer::Finger ? ", by finger" : ", by mouse"));
+            SCOPED_TRACE(std::string(window.name) + ", " + pointerName(by));
             pointer = by;
             window.reach();
             const int spinsBefore = spinsMade();

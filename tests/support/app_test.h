@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -28,6 +30,19 @@ protected:
         advance(0.4s);
     }
 };
+
+/// Both ways of pressing, for a test that runs by mouse and by finger.
+inline constexpr std::array bothPointers{AppDriver::Pointer::Mouse, AppDriver::Pointer::Finger};
+
+/// "ByMouse" or "ByFinger", for the name of a run or a trace.
+inline std::string pointerName(AppDriver::Pointer by) {
+    return by == AppDriver::Pointer::Finger ? "ByFinger" : "ByMouse";
+}
+
+/// Names each run of a test that takes the pointer alone.
+inline std::string nameOfPointer(const testing::TestParamInfo<AppDriver::Pointer>& info) {
+    return pointerName(info.param);
+}
 
 /// Names each run of a test that takes a scene's name.
 inline std::string nameOfParameter(const testing::TestParamInfo<QString>& info) {

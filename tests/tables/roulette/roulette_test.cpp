@@ -260,10 +260,7 @@ TEST_P(RouletteBy, ABoardThatZoomsOutOverAnOpenGameTakesNoTapUntilItIsAtRest) {
     EXPECT_THAT(requests(betPath), SizeIs(2));
 }
 
-INSTANTIATE_TEST_SUITE_P(, RouletteBy, testing::Values(AppDriver::Pointer::Mouse, AppDriver::Pointer::Finger),
-                         [](const auto& info) {
-                             return info.param == AppDriver::Pointer::Finger ? "ByFinger" : "ByMouse";
-                         });
+INSTANTIATE_TEST_SUITE_P(, RouletteBy, testing::ValuesIn(bothPointers), nameOfPointer);
 
 TEST_F(Roulette, TheTimerOpensAndClosesTheBoard) {
     game.pause();
@@ -372,11 +369,10 @@ TEST_F(Roulette, CancelWaitsForTheBetsOnTheirWayAndTakesThemAllBack) {
 
 TEST_F(Roulette, ABurstOnCancelBetSendsOneCancellationAndSoDoesATapWhileItIsOnItsWay) {
     joinBetting();
-    for (const Pointer by : {Pointer::Mouse, Pointer::Finger}) {
+    for (const Pointer by : bothPointers) {
         pointer = by;
         for (const bool slowServer : {false, true}) {
-            SCOPED_TRACE(std::string(by == Pointer::Finger ? "finger" : "mouse") +
-                         (slowServer ? ", slow server" : ""));
+            SCOPED_TRACE(pointerName(by) + (slowServer ? ", slow server" : ""));
             tap("bet 17");
             const std::size_t before = requests(cancelPath).size();
             waitForInput();
@@ -407,8 +403,8 @@ TEST_F(Roulette, ABurstOnCancelBetSendsOneCancellationAndSoDoesATapWhileItIsOnIt
 
 TEST_F(Roulette, ABetTappedJustAfterCancelBetLands) {
     joinBetting();
-    for (const Pointer by : {Pointer::Mouse, Pointer::Finger}) {
-        SCOPED_TRACE(by == Pointer::Finger ? "finger" : "mouse");
+    for (const Pointer by : bothPointers) {
+        SCOPED_TRACE(pointerName(by));
         pointer = by;
         tap("bet 17");
         // Past the board's zoom at the first bet.

@@ -174,11 +174,7 @@ TEST_P(ThreeWheelBy, AChartTakesNoTapWhileItZoomsAndTheChipsStayLive) {
     EXPECT_EQ(text("total"), "Total Bet 60");
 }
 
-INSTANTIATE_TEST_SUITE_P(, ThreeWheelBy,
-                         testing::Values(AppDriver::Pointer::Mouse, AppDriver::Pointer::Finger),
-                         [](const auto& info) {
-                             return info.param == AppDriver::Pointer::Finger ? "ByFinger" : "ByMouse";
-                         });
+INSTANTIATE_TEST_SUITE_P(, ThreeWheelBy, testing::ValuesIn(bothPointers), nameOfPointer);
 
 TEST_F(ThreeWheel, TheListGoesOutOnceWhenBettingCloses) {
     openTable();
