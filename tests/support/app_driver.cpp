@@ -93,6 +93,15 @@ AppDriver::~AppDriver() {
     qInstallMessageHandler(nullptr);
 }
 
+void AppDriver::quitApp() {
+    if (!app_)
+        return;
+    QCoreApplication::instance()->removeEventFilter(this);
+    touches_.reset();
+    fingers_.clear();
+    app_.reset();
+}
+
 void AppDriver::launch() {
     quitApp();
     BuildSettings settings = BuildSettings::fromEnvironment();
@@ -106,7 +115,10 @@ void AppDriver::launch() {
                                                                  .useKeyStore = false,
                                                                  .audio = audio,
                                                                  .makeDevice = makeDevice});
-    window().installEventFilter(this);
+    // Installed after the app's own, so that it sees each event first, even one that the app's gate takes.
+    QCoreApplication::instance()->installEventFilter(this);
+    touches_ =
+        std::make_unique<QTest::QTouchEventSequence>(QTest::touchEvent(&window(), touchScreen(), false));
     window().show();
     window().requestActivate();
     settle();
@@ -222,7 +234,7 @@ void AppDriver::tap(const QQuickItem& target) {
 void AppDriver::pressDownAt(QPoint windowPoint) {
     render();
     if (pointer == Pointer::Finger)
-        QTest::touchEvent(&window(), touchScreen()).press(0, windowPoint, &window());
+        touch(Touch::Down, 0, windowPoint);
     else
         QTest::mousePress(&window(), Qt::LeftButton, {}, windowPoint);
     settle();
@@ -231,10 +243,52 @@ void AppDriver::pressDownAt(QPoint windowPoint) {
 void AppDriver::liftUpAt(QPoint windowPoint) {
     render();
     if (pointer == Pointer::Finger)
-        QTest::touchEvent(&window(), touchScreen()).release(0, windowPoint, &window());
+        touch(Touch::Up, 0, windowPoint);
     else
         QTest::mouseRelease(&window(), Qt::LeftButton, {}, windowPoint);
     settle();
+}
+
+void AppDriver::fingerDown(int finger, QPoint windowPoint) {
+    render();
+    touch(Touch::Down, finger, windowPoint);
+    settle();
+}
+
+void AppDriver::fingerMove(int finger, QPoint windowPoint) {
+    render();
+    touch(Touch::Move, finger, windowPoint);
+    settle();
+}
+
+void AppDriver::fingerUp(int finger, QPoint windowPoint) {
+    render();
+    touch(Touch::Up, finger, windowPoint);
+    settle();
+}
+
+void AppDriver::touch(Touch what, int finger, QPoint windowPoint) {
+    if (fingers_.contains(finger) == (what == Touch::Down))
+        throw Failure(what == Touch::Down ? "That finger is down already" : "That finger is not down");
+    QTest::QTouchEventSequence& sequence = *touches_;
+    for (const auto& [resting, at] : fingers_) {
+        if (resting != finger)
+            sequence.stationary(resting);
+    }
+    switch (what) {
+    case Touch::Down: sequence.press(finger, windowPoint, &window()); break;
+    case Touch::Move: sequence.move(finger, windowPoint, &window()); break;
+    case Touch::Up: sequence.release(finger, windowPoint, &window()); break;
+    }
+    if (what == Touch::Up)
+        fingers_.erase(finger);
+    else
+        fingers_[finger] = windowPoint;
+    const int seen = touchEventsSeen_;
+    sequence.commit();
+    // A test by finger that the platform turned into a mouse's press would test the mouse twice.
+    if (touchEventsSeen_ == seen)
+        throw Failure("The window got no touch event");
 }
 
 QPointingDevice* AppDriver::touchScreen() {
@@ -262,8 +316,8 @@ void AppDriver::tapAt(QPoint windowPoint) {
     // Off the window there is nothing to tap, and QTest would take the origin for "the middle".
     if (!QRect(1, 1, window().width() - 1, window().height() - 1).contains(windowPoint)) {
     } else if (pointer == Pointer::Finger) {
-        QTest::touchEvent(&window(), touchScreen()).press(0, windowPoint, &window());
-        QTest::touchEvent(&window(), touchScreen()).release(0, windowPoint, &window());
+        touch(Touch::Down, 0, windowPoint);
+        touch(Touch::Up, 0, windowPoint);
     } else {
         QTest::mouseClick(&window(), Qt::LeftButton, {}, windowPoint);
     }
@@ -384,7 +438,12 @@ std::size_t AppDriver::answerNewestFirst() {
     return count;
 }
 
-bool AppDriver::eventFilter(QObject*, QEvent* event) {
+bool AppDriver::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &window())
+        return false;
+    if (event->type() == QEvent::TouchBegin || event->type() == QEvent::TouchUpdate ||
+        event->type() == QEvent::TouchEnd)
+        ++touchEventsSeen_;
     if (event->type() != QEvent::UpdateRequest || rendering_)
         return false;
     ++framesAskedFor;

@@ -6,6 +6,10 @@
 
 #include <QTemporaryDir>
 
+namespace QTest {
+class QTouchEventSequence;
+}
+
 /// Every scene of the build.
 QStringList sceneNames();
 
@@ -26,7 +30,7 @@ public:
 
     /// Starts the app on its splash, quitting it first if it runs. The data folder stays.
     void launch();
-    void quitApp() { app_.reset(); }
+    void quitApp();
     /// Makes an account in the sandbox and stores its identity and balance, launching the app if need be.
     sandbox::Row& signIn();
     /// Switches to a scene at once, signing in first when nobody has.
@@ -69,6 +73,17 @@ public:
     /// What taps and presses are made with: a phone's finger, or a desktop's mouse.
     enum class Pointer { Mouse, Finger };
     Pointer pointer = Pointer::Mouse;
+
+    /// One finger of several: it lands, moves or lifts while the others that are down rest where they are.
+    /// The taps and presses above are made with finger 0.
+    void fingerDown(int finger, QPoint windowPoint);
+    void fingerMove(int finger, QPoint windowPoint);
+    void fingerUp(int finger, QPoint windowPoint);
+    /// A tap of one finger while the others rest.
+    void fingerTap(int finger, QPoint windowPoint) {
+        fingerDown(finger, windowPoint);
+        fingerUp(finger, windowPoint);
+    }
     /// Steps frames, drawing each, until the screen takes input again, at a point of it where one is given.
     void waitForInput(std::optional<QPoint> at = {});
     static QPoint centreOf(const QQuickItem& item) {
@@ -150,6 +165,15 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     QQuickWindow& window() { return app_->engine().window(); }
     static QPointingDevice* touchScreen();
+    enum class Touch { Down, Move, Up };
+    /// Sends one touch event, with every other finger that is down resting, and checks that the window got
+    /// it.
+    void touch(Touch what, int finger, QPoint windowPoint);
+
+    /// The fingers that are down, and where. A sequence of its own for each event would forget them.
+    std::unique_ptr<QTest::QTouchEventSequence> touches_;
+    std::map<int, QPoint> fingers_;
+    int touchEventsSeen_ = 0;
 
     QTemporaryDir gallery_;
     QPointer<Node> snippet_;
