@@ -185,7 +185,8 @@ TEST_F(PopUps, WhileAnyMovesNoTapOrKeyActsOnItOrBeneathIt) {
         EXPECT_EQ(taps + returns, 0);
         EXPECT_EQ(field.text(), "") << "an input method's text is held too";
 
-        waitForInput();
+        // A tap that comes soon after the held one, at the same spot, is the rest of its burst.
+        waitForInput(centreOf(button));
         tryEverything();
         EXPECT_EQ(taps, 2) << "once it is at rest, Space and a tap";
         EXPECT_EQ(returns, 1);

@@ -219,15 +219,17 @@ void AppDriver::waitForScene(const QString& name) {
 }
 
 void AppDriver::tap(const QString& name) {
-    waitForInput(centreOf(item(name)));
+    waitForTapAt([&] { return centreOf(item(name)); });
     tapAt(centreOf(item(name)));
 }
 
 void AppDriver::tap(const QQuickItem& target) {
     const QPointer<const QQuickItem> guard(&target);
-    waitForInput(centreOf(target));
-    if (!guard)
-        throw Failure("What was to be tapped went while the screen came to rest");
+    waitForTapAt([&] {
+        if (!guard)
+            throw Failure("What was to be tapped went while the screen came to rest");
+        return centreOf(target);
+    });
     tapAt(centreOf(target));
 }
 
@@ -298,10 +300,15 @@ QPointingDevice* AppDriver::touchScreen() {
 }
 
 void AppDriver::waitForInput(std::optional<QPoint> at) {
+    waitForTapAt(at ? std::function<QPoint()>([at] { return *at; }) : nullptr);
+}
+
+void AppDriver::waitForTapAt(const std::function<QPoint()>& place) {
     // A scene opens behind its loading pop-up, which takes a few seconds.
     constexpr Seconds limit = 10s;
+    // What moves into place is tapped where it comes to rest.
     const auto takes = [&] {
-        return at ? InputGate::instance().takesTapAt(*at) : InputGate::instance().takesInput();
+        return place ? InputGate::instance().takesTapAt(place()) : InputGate::instance().takesInput();
     };
     for (Seconds waited{}; render(), !takes(); waited += frameTime) {
         if (waited > limit)

@@ -165,6 +165,9 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     QQuickWindow& window() { return app_->engine().window(); }
     static QPointingDevice* touchScreen();
+    /// Waits for input, and where `place` is given for a tap at the point that it gives as each frame is
+    /// drawn.
+    void waitForTapAt(const std::function<QPoint()>& place);
     enum class Touch { Down, Move, Up };
     /// Sends one touch event, with every other finger that is down resting, and checks that the window got
     /// it.

@@ -8,7 +8,10 @@
 #include <QKeyEvent>
 #include <QQuickWindow>
 #include <QScopedValueRollback>
+#include <QStyleHints>
 #include <QThread>
+
+#include <numeric>
 
 namespace {
 
@@ -42,14 +45,10 @@ bool isWithin(const QQuickItem& outer, const QQuickItem* item) {
     return item && (item == &outer || outer.isAncestorOf(item));
 }
 
-bool isPressBegin(const QEvent& event) {
-    return event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick ||
-           event.type() == QEvent::TouchBegin;
-}
-
-bool isPressEnd(const QEvent& event) {
+bool isTouch(const QEvent& event) {
     switch (event.type()) {
-    case QEvent::MouseButtonRelease: return static_cast<const QMouseEvent&>(event).buttons() == Qt::NoButton;
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel: return true;
     default: return false;
@@ -66,8 +65,42 @@ bool isKeyInput(const QEvent& event) {
     }
 }
 
-QPointF positionOf(const QPointerEvent& event) {
-    return event.points().isEmpty() ? QPointF() : event.points().constFirst().scenePosition();
+bool takesPointer(const QQuickItem& item) {
+    return item.acceptedMouseButtons() != Qt::NoButton || item.acceptTouchEvents();
+}
+
+/// The children of an item, the one drawn last first: siblings are drawn by z, and in the order of their
+/// parent's children where z is the same.
+QList<QQuickItem*> topmostFirst(const QQuickItem& item) {
+    QList<QQuickItem*> children = item.childItems();
+    QList<qsizetype> order(children.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, [&](qsizetype a, qsizetype b) {
+        const qreal za = children[a]->z();
+        const qreal zb = children[b]->z();
+        return za != zb ? za > zb : a > b;
+    });
+    QList<QQuickItem*> sorted;
+    for (const qsizetype index : order)
+        sorted.append(children[index]);
+    return sorted;
+}
+
+const QQuickItem* topControlAt(const QQuickItem& item, QPointF windowPoint) {
+    if (!item.isVisible() || !item.isEnabled())
+        return nullptr;
+    const QPointF local = item.mapFromScene(windowPoint);
+    if (item.clip() && !item.contains(local))
+        return nullptr;
+    for (const QQuickItem* child : topmostFirst(item)) {
+        if (const QQuickItem* control = topControlAt(*child, windowPoint))
+            return control;
+    }
+    return takesPointer(item) && item.contains(local) ? &item : nullptr;
+}
+
+int doubleTapInterval() {
+    return QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
 /// Where a part lies on the window now.
@@ -120,6 +153,7 @@ void InputGate::Change::end() {
 }
 
 InputGate::Change InputGate::begin(const QQuickItem* leaving) {
+    ++screenChangesBegun_;
     commitComposedText();
     if (leaving && isWithin(*leaving, window_.activeFocusItem()))
         window_.activeFocusItem()->setFocus(false);
@@ -157,30 +191,72 @@ bool InputGate::takesInput() const {
 }
 
 bool InputGate::takesTapAt(QPointF windowPoint) const {
+    return goesOnAt(windowPoint, false) && goesOnAt(windowPoint, true);
+}
+
+bool InputGate::goesOnAt(QPointF windowPoint, bool byFinger) const {
     if (!takesInput())
         return false;
     const PopUp* shown = top();
     if (shown && shown->alone && !areaOf(*shown->item).contains(windowPoint))
         return false;
-    return std::ranges::none_of(parts_, [&](const auto& entry) {
+    const bool partHeld = std::ranges::any_of(parts_, [&](const auto& entry) {
         const Hold& hold = entry.second;
         return hold.part && isHeld(hold) && areaOf(*hold.part).contains(windowPoint);
     });
+    if (partHeld)
+        return false;
+    const Burst* burst = burstAt(windowPoint, byFinger);
+    return !burst || (burst->screenChanges == screenChangesBegun_ && burst->control &&
+                      controlAt(windowPoint) == burst->control);
+}
+
+InputGate::Burst* InputGate::burstAt(QPointF at, bool byFinger) const {
+    const Seconds now = clock_.now();
+    const Seconds interval = std::chrono::milliseconds(doubleTapInterval());
+    std::erase_if(bursts_, [&](const Burst& burst) { return now - burst.lastTap > interval; });
+    const QStyleHints& hints = *QGuiApplication::styleHints();
+    const qreal reach = byFinger ? hints.touchDoubleTapDistance() : hints.mouseDoubleClickDistance();
+    // The newest first: of two bursts that began near each other, the later one is going on.
+    const auto newest = std::ranges::find_if(bursts_.rbegin(), bursts_.rend(), [&](const Burst& burst) {
+        return QLineF(burst.at, at).length() <= reach;
+    });
+    return newest == bursts_.rend() ? nullptr : &*newest;
+}
+
+const QQuickItem* InputGate::controlAt(QPointF windowPoint) const {
+    return topControlAt(*window_.contentItem(), windowPoint);
 }
 
 void InputGate::cancelPress(const QQuickItem* part) {
-    if (!pressing_ || pressSpent_ || (part && !areaOf(*part).contains(pressAt_)))
-        return;
-    pressSpent_ = true;
-    // Losing the grab tells the control that its press has ended: it is drawn released, and neither a tap
-    // nor a long press follows.
-    if (QQuickItem* grabber = window_.mouseGrabberItem())
-        grabber->ungrabMouse();
-    // A finger's grab is the touch point's, and only the end of its sequence lets go of it.
-    if (pressByFinger_ && pressDevice_) {
-        QTouchEvent cancel(QEvent::TouchCancel, pressDevice_);
-        sendPast(window_, cancel);
+    for (Press& press : presses_) {
+        if (!press.spent && (!part || areaOf(*part).contains(press.at)))
+            cancel(press);
     }
+}
+
+void InputGate::cancel(Press& press) {
+    press.spent = true;
+    if (!press.device)
+        return;
+    // Losing the grab tells the control that its press has ended: it is drawn released, and neither a tap nor
+    // a long press follows. A finger's grab is its touch point's alone, so the other fingers stay as they
+    // are.
+    if (press.device->type() != QInputDevice::DeviceType::TouchScreen) {
+        if (QQuickItem* grabber = window_.mouseGrabberItem())
+            grabber->ungrabMouse();
+        return;
+    }
+    // The grab is kept by the device; an event of the gate's own reaches it. The point is marked lifted, as
+    // Qt tells a control that takes touch of a grab lost only once its last finger is no longer pressed
+    // there.
+    const QPointF global = window_.mapToGlobal(press.at);
+    QTouchEvent probe(QEvent::TouchUpdate, press.device, Qt::NoModifier,
+                      {QEventPoint(press.point, QEventPoint::State::Released, press.at, global)});
+    const QEventPoint& point = probe.points().constFirst();
+    if (probe.exclusiveGrabber(point))
+        probe.setExclusiveGrabber(point, nullptr);
+    probe.clearPassiveGrabbers(point);
 }
 
 void InputGate::commitComposedText() {
@@ -242,26 +318,95 @@ bool InputGate::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+InputGate::Press* InputGate::pressOf(const QPointingDevice* device, int point) {
+    const auto found = std::ranges::find_if(
+        presses_, [&](const Press& press) { return press.device == device && press.point == point; });
+    return found == presses_.end() ? nullptr : &*found;
+}
+
+bool InputGate::lands(const QPointingDevice* device, int point, QPointF at) {
+    std::erase_if(presses_, [&](const Press& press) {
+        return !press.device || (press.device == device && press.point == point);
+    });
+    const bool byFinger = device && device->type() == QInputDevice::DeviceType::TouchScreen;
+    const bool goesOn = goesOnAt(at, byFinger);
+    const Seconds now = clock_.now();
+    if (Burst* burst = burstAt(at, byFinger)) {
+        burst->lastTap = now;
+    } else {
+        bursts_.push_back({.at = at,
+                           .lastTap = now,
+                           .control = goesOn ? controlAt(at) : nullptr,
+                           .screenChanges = screenChangesBegun_});
+    }
+    presses_.push_back({.device = device, .point = point, .at = at, .spent = !goesOn, .delivered = goesOn});
+    return goesOn;
+}
+
 bool InputGate::filterPointer(QPointerEvent& event) {
-    const bool begins = isPressBegin(event);
-    const bool ends = isPressEnd(event);
-    if (begins) {
-        pressing_ = true;
-        pressByFinger_ = event.type() == QEvent::TouchBegin;
-        pressDevice_ = event.pointingDevice();
-        pressAt_ = positionOf(event);
-        if (!takesTapAt(pressAt_))
-            pressSpent_ = true;
+    if (isTouch(event))
+        return filterTouch(static_cast<QTouchEvent&>(event));
+    if (event.points().isEmpty() || !event.isSinglePointEvent())
+        return !takesInput() && (event.accept(), true);
+    const QEventPoint& point = event.points().constFirst();
+    const QPointingDevice* device = event.pointingDevice();
+    bool passes = true;
+    if (event.type() == QEvent::MouseButtonPress && !pressOf(device, point.id())) {
+        passes = lands(device, point.id(), point.scenePosition());
+    } else if (const Press* press = pressOf(device, point.id())) {
+        // A press goes on as it began, its second click of a double click included.
+        passes = !press->spent;
+    } else {
+        // Anything else, such as a hover, waits for the whole screen.
+        passes = takesInput();
     }
-    // A press goes on as it began; anything else, such as a hover, waits for the whole screen.
-    const bool passes = pressing_ || ends ? !pressSpent_ : takesInput();
-    if (ends) {
-        pressing_ = false;
-        pressSpent_ = false;
-    }
+    if (event.type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent&>(event).buttons() == Qt::NoButton)
+        std::erase_if(presses_, [&](const Press& press) {
+            return press.device == device && press.point == point.id();
+        });
     if (passes)
         return false;
     event.accept();
+    return true;
+}
+
+bool InputGate::filterTouch(QTouchEvent& event) {
+    const QPointingDevice* device = event.pointingDevice();
+    if (event.type() == QEvent::TouchCancel) {
+        // The platform has taken every finger back: none of them is down any more.
+        std::erase_if(presses_, [&](const Press& press) { return press.device == device; });
+        return false;
+    }
+    QList<QEventPoint> going;
+    bool held = false;
+    for (const QEventPoint& point : event.points()) {
+        bool goesOn = true;
+        if (point.state() == QEventPoint::State::Pressed) {
+            goesOn = lands(device, point.id(), point.scenePosition());
+        } else if (const Press* press = pressOf(device, point.id())) {
+            // A finger that Qt saw land must reach it as it lifts, or Qt would think it down for ever.
+            goesOn = !press->spent || (point.state() == QEventPoint::State::Released && press->delivered);
+        }
+        if (point.state() == QEventPoint::State::Released)
+            std::erase_if(presses_, [&](const Press& press) {
+                return press.device == device && press.point == point.id();
+            });
+        if (goesOn)
+            going.append(point);
+        held = held || !goesOn;
+    }
+    if (!held)
+        return false;
+    event.accept();
+    if (std::ranges::all_of(
+            going, [](const QEventPoint& point) { return point.state() == QEventPoint::State::Stationary; }))
+        return true;
+    // The other fingers go on as if the held ones were not there.
+    QTouchEvent rest(event.type(), device, event.modifiers(), going);
+    rest.setTimestamp(event.timestamp());
+    sendPast(window_, rest);
+    event.setAccepted(rest.isAccepted());
     return true;
 }
 

@@ -10,9 +10,11 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <vector>
 
 class FrameClock;
 class QPointingDevice;
+class QTouchEvent;
 class QQuickWindow;
 
 /// The one gate that a tap, a key or an input method's text passes on its way to the scenes. The screens tell
@@ -24,9 +26,16 @@ class QQuickWindow;
 /// input comes back once a frame begun after the change has been shown, and no sooner than `shortestHold`
 /// after the change began, so that the rest of the burst of taps or keys that caused it meets nothing.
 ///
-/// A press under way on what changes, by mouse or by finger, is cancelled as the change begins: its control
-/// is drawn released, neither a tap nor a long press follows, and the rest of that press goes nowhere. A
-/// press that begins on what is held goes nowhere, its release included.
+/// Each finger is a press of its own, and so is the mouse: it is judged where and when it lands, and goes on
+/// as it began until it lifts, whatever other fingers do. A press under way on what changes is cancelled as
+/// the change begins: the control that holds it is told that it lost it, through Qt's own grab calls, so that
+/// it is drawn released and neither a tap nor a long press follows, and the rest of that press goes nowhere.
+/// A press that lands on what is held goes nowhere, its release included.
+///
+/// A burst is the taps near one spot, each within the platform's double-tap interval of the last. The rest of
+/// a burst reaches the control that its first tap reached, or nothing: nothing once a change of the whole
+/// screen has begun since that tap, and nothing where another control now lies under it. So a burst acts on
+/// what the player meant however long it lasts, and whether or not the screen that changed told the gate.
 ///
 /// While pop-ups are shown, keys and an input method's text reach only the top one, and Tab moves among its
 /// controls alone.
@@ -79,7 +88,7 @@ public:
 
     /// Whether the screen as a whole takes input: nothing that covers it is changing.
     bool takesInput() const;
-    /// Whether a tap at a point of the window would reach what is drawn there.
+    /// Whether a tap at a point of the window now would reach what is drawn there.
     bool takesTapAt(QPointF windowPoint) const;
 
     /// Counts `popUp` as shown for as long as it is visible.
@@ -106,8 +115,38 @@ private:
         bool alone = false;
     };
 
+    /// One finger, or the mouse, from the moment it lands until it lifts.
+    struct Press {
+        QPointer<const QPointingDevice> device;
+        int point = 0;
+        QPointF at;
+        /// Cancelled, or landed on what was held: the rest of it goes nowhere.
+        bool spent = false;
+        /// Qt has seen it land, and must see it lift to forget it.
+        bool delivered = false;
+    };
+    /// Taps near one spot, each soon after the last.
+    struct Burst {
+        QPointF at;
+        Seconds lastTap{};
+        /// What the first tap reached; none where it reached nothing.
+        QPointer<const QQuickItem> control;
+        /// The count of changes of the whole screen begun as it began.
+        quint64 screenChanges = 0;
+    };
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool filterPointer(QPointerEvent& event);
+    bool filterTouch(QTouchEvent& event);
+    /// Judges a press that lands: whether it goes on.
+    bool lands(const QPointingDevice* device, int point, QPointF at);
+    bool goesOnAt(QPointF windowPoint, bool byFinger) const;
+    /// The burst that a tap there and now is part of, if any.
+    Burst* burstAt(QPointF at, bool byFinger) const;
+    /// The control that a tap at a point of the window reaches: the topmost item that takes the pointer.
+    const QQuickItem* controlAt(QPointF windowPoint) const;
+    Press* pressOf(const QPointingDevice* device, int point);
+    void cancel(Press& press);
     bool filterKey(QObject& watched, QEvent& event);
     Change beginOn(Hold& hold, const QQuickItem* part);
     void ended(const QQuickItem* part, Seconds began);
@@ -132,13 +171,10 @@ private:
     std::atomic<quint64> countInFrame_ = 0;
     quint64 countInShownFrame_ = 0;
 
-    /// A button or a finger is down on the window.
-    bool pressing_ = false;
-    bool pressByFinger_ = false;
-    QPointer<const QPointingDevice> pressDevice_;
-    QPointF pressAt_;
-    /// The press under way was cancelled, or began on what was held: the rest of it goes nowhere.
-    bool pressSpent_ = false;
+    /// The fingers and the mouse buttons that are down on the window.
+    std::vector<Press> presses_;
+    mutable std::vector<Burst> bursts_;
+    quint64 screenChangesBegun_ = 0;
     bool sendingOwn_ = false;
     mutable QList<PopUp> popUps_;
 };

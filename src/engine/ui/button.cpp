@@ -2,6 +2,7 @@
 
 Button::Button(QQuickItem* parent) : Node(parent) {
     setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptTouchEvents(true);
 }
 
 void Button::tap() {
@@ -26,6 +27,33 @@ void Button::mouseReleaseEvent(QMouseEvent*) {
         return;
     setPressed(false);
     tap();
+}
+
+void Button::touchEvent(QTouchEvent* event) {
+    bool mine = false;
+    for (const QEventPoint& point : event->points()) {
+        if (point.state() == QEventPoint::State::Pressed && finger_ == noFinger) {
+            finger_ = point.id();
+            setPressed(interactable());
+        } else if (point.id() != finger_) {
+            continue;
+        } else if (point.state() == QEventPoint::State::Released) {
+            finger_ = noFinger;
+            if (pressed()) {
+                setPressed(false);
+                tap();
+            }
+        } else {
+            setPressed(interactable() && contains(point.position()));
+        }
+        mine = true;
+    }
+    event->setAccepted(mine);
+}
+
+void Button::touchUngrabEvent() {
+    finger_ = noFinger;
+    setPressed(false);
 }
 
 void Button::keyPressEvent(QKeyEvent* event) {

@@ -26,11 +26,18 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    /// The second press of a double tap has come as a press already. Left unanswered, a finger's would lose
-    /// its release, and with it the tap.
+    /// The second press of a double click has come as a press already.
     void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
     void mouseUngrabEvent() override { setPressed(false); }
+    /// A finger is taken as itself, so that one resting elsewhere, which Qt would make its one mouse, leaves
+    /// this button live. The first finger on it presses it; another finger on it meanwhile does nothing.
+    void touchEvent(QTouchEvent* event) override;
+    void touchUngrabEvent() override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    static constexpr int noFinger = -1;
+    int finger_ = noFinger;
 };
 
 /// A button that is on or off.
