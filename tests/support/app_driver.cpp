@@ -119,6 +119,8 @@ void AppDriver::launch() {
     QCoreApplication::instance()->installEventFilter(this);
     touches_ =
         std::make_unique<QTest::QTouchEventSequence>(QTest::touchEvent(&window(), touchScreen(), false));
+    // As on a phone. A touch is placed on the screen, and a frame would move each finger by its width.
+    window().setFlag(Qt::FramelessWindowHint);
     window().show();
     window().requestActivate();
     settle();
@@ -287,10 +289,13 @@ void AppDriver::touch(Touch what, int finger, QPoint windowPoint) {
     else
         fingers_[finger] = windowPoint;
     const int seen = touchEventsSeen_;
+    touchLanded_.reset();
     sequence.commit();
     // A test by finger that the platform turned into a mouse's press would test the mouse twice.
     if (touchEventsSeen_ == seen)
         throw Failure("The window got no touch event");
+    if (touchLanded_ && *touchLanded_ != windowPoint)
+        throw Failure("A finger landed elsewhere than it was put down");
 }
 
 QPointingDevice* AppDriver::touchScreen() {
@@ -449,8 +454,13 @@ bool AppDriver::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &window())
         return false;
     if (event->type() == QEvent::TouchBegin || event->type() == QEvent::TouchUpdate ||
-        event->type() == QEvent::TouchEnd)
+        event->type() == QEvent::TouchEnd) {
         ++touchEventsSeen_;
+        for (const QEventPoint& point : static_cast<QTouchEvent*>(event)->points()) {
+            if (point.state() != QEventPoint::State::Stationary)
+                touchLanded_ = point.scenePosition().toPoint();
+        }
+    }
     if (event->type() != QEvent::UpdateRequest || rendering_)
         return false;
     ++framesAskedFor;

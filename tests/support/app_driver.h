@@ -177,6 +177,8 @@ private:
     std::unique_ptr<QTest::QTouchEventSequence> touches_;
     std::map<int, QPoint> fingers_;
     int touchEventsSeen_ = 0;
+    /// Where the window saw the last finger that moved.
+    std::optional<QPoint> touchLanded_;
 
     QTemporaryDir gallery_;
     QPointer<Node> snippet_;
