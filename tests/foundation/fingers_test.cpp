@@ -190,3 +190,20 @@ TEST_F(Fingers, AListDraggedAsAChangeBeginsComesToRestAndTheNextDragFollowsTheFi
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Fingers, AThumbRestingOnAShadeLeavesAFieldLive) {
+    openQml(R"(Node {
+        Node { objectName: "shade"; width: 1280; height: 300; MouseArea { anchors.fill: parent } }
+        Input { objectName: "field"; x: 100; y: 400; width: 400 }
+    })");
+    advance(0.5s);
+    fingerDown(1, QPoint(600, 100));
+    fingerTap(2, centreOf(item("field")));
+    QQuickItem& field = item("field");
+    EXPECT_TRUE(field.isAncestorOf(field.window()->activeFocusItem())) << "the second finger gave it the keyboard";
+    fingerUp(1, QPoint(600, 100));
+}
+
+} // namespace

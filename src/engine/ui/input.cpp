@@ -1,6 +1,22 @@
 #include "engine/ui/input.h"
 
+#include <QTouchEvent>
+
+#include <algorithm>
 #include <utility>
+
+Input::Input(QQuickItem* parent) : Node(parent) {
+    setAcceptTouchEvents(true);
+}
+
+void Input::touchEvent(QTouchEvent* event) {
+    const bool lands = std::ranges::any_of(event->points(), [](const QEventPoint& point) {
+        return point.state() == QEventPoint::State::Pressed;
+    });
+    event->setAccepted(lands && interactable());
+    if (event->isAccepted())
+        Q_EMIT touched();
+}
 
 QString Input::kept(const QString& typed) const {
     if (!numeric())

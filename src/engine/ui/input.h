@@ -22,7 +22,7 @@ class Input : public Node {
     OBSERVABLE(int, decimals, setDecimals, 2)
 
 public:
-    using Node::Node;
+    explicit Input(QQuickItem* parent = nullptr);
 
     void clear() { setText({}); }
 
@@ -38,4 +38,10 @@ Q_SIGNALS:
     void edited();
     /// The player has pressed Enter.
     void accepted();
+    /// A finger has landed on the field that its look could not take as a mouse: Qt makes a mouse of one
+    /// finger only, and another finger, resting elsewhere, is that one.
+    void touched();
+
+protected:
+    void touchEvent(QTouchEvent* event) override;
 };

@@ -30,6 +30,7 @@ InputBase {
     }
     Icon { x: 16; y: 17; size: 26; name: root.icon; color: field.activeFocus ? Theme.gold : Theme.muted }
     MouseArea { anchors.fill: parent; enabled: root.interactable; onPressed: field.forceActiveFocus() }
+    onTouched: field.forceActiveFocus()
     Label {
         x: field.x
         width: field.width
