@@ -24,7 +24,7 @@ class QQuickWindow;
 /// of another), no input acts anywhere, the back key included. While one part of the screen moves in place (a
 /// board that zooms), only taps on that part are held, and the rest of the screen stays live. Either way
 /// input comes back once a frame begun after the change has been shown, and no sooner than `shortestHold`
-/// after the change began, so that the rest of the burst of taps or keys that caused it meets nothing.
+/// after the change began, so that the keys that caused it meet nothing.
 ///
 /// Each finger is a press of its own, and so is the mouse: it is judged where and when it lands, and goes on
 /// as it began until it lifts, whatever other fingers do. A press under way on what changes is cancelled as
