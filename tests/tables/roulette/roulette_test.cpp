@@ -218,7 +218,9 @@ TEST_P(RouletteBy, AsTheBoardZoomsInOnlyTheBoardHoldsTaps) {
     advance(0.15s);
     tapAtOnce("bet 3");
     EXPECT_THAT(requests(betPath), SizeIs(1)) << "a cell that moved under the finger";
-    tap("bet 43");
+    // Once it is at rest, a tap on it acts at once.
+    advance(0.2s);
+    tapAtOnce("bet 43");
     const auto bets = requests(betPath);
     ASSERT_THAT(bets, SizeIs(2));
     EXPECT_EQ(bets[0].field("bet") + " " + bets[0].field("amount"), "1 5");

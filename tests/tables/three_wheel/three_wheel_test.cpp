@@ -168,7 +168,9 @@ TEST_P(ThreeWheelBy, AChartTakesNoTapWhileItZoomsAndTheChipsStayLive) {
     tapAt(wereDrawn[1]);
     tapAtOnce("chip 50");
     EXPECT_EQ(component<TripleGameManager>().betValue(), 50) << "a chip beside the chart";
-    tap("150");
+    // Once it is at rest, a tap on it acts at once.
+    advance(0.1s);
+    tapAtOnce("150");
     EXPECT_EQ(stakeOn("128"), "10");
     EXPECT_EQ(stakeOn("150"), "50");
     EXPECT_EQ(text("total"), "Total Bet 60");
