@@ -103,6 +103,21 @@ TEST_F(FingersOnAScreen, AMovingPartHoldsOnlyTheFingersThatLandOnIt) {
     EXPECT_EQ(taps, (QStringList{"chip", "other chip", "next cell"}));
 }
 
+TEST_F(FingersOnAScreen, AFingerRestingOnAMovingPartLeavesTheOthersLive) {
+    InputGate::Change moving = InputGate::instance().beginMoving(*root->findChild<Node*>("board"));
+    fingerDown(1, at("cell"));
+    fingerTap(2, at("other chip"));
+    fingerDown(3, at("chip"));
+    fingerMove(3, at("chip") + QPoint(5, 5));
+    fingerUp(3, at("chip") + QPoint(5, 5));
+    EXPECT_EQ(taps, (QStringList{"other chip", "chip"}));
+    moving.end();
+    advance(0.5s);
+    fingerUp(1, at("cell"));
+    EXPECT_EQ(taps, (QStringList{"other chip", "chip"}))
+        << "the finger that landed on the moving board lifts";
+}
+
 TEST_F(FingersOnAScreen, TwoPartsMovingAtOnceHoldEachOtherNot) {
     Node& board = *root->findChild<Node*>("board");
     InputGate::Change moving = InputGate::instance().beginMoving(board);
@@ -202,7 +217,8 @@ TEST_F(Fingers, AThumbRestingOnAShadeLeavesAFieldLive) {
     fingerDown(1, QPoint(600, 100));
     fingerTap(2, centreOf(item("field")));
     QQuickItem& field = item("field");
-    EXPECT_TRUE(field.isAncestorOf(field.window()->activeFocusItem())) << "the second finger gave it the keyboard";
+    EXPECT_TRUE(field.isAncestorOf(field.window()->activeFocusItem()))
+        << "the second finger gave it the keyboard";
     fingerUp(1, QPoint(600, 100));
 }
 
