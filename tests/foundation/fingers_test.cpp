@@ -118,6 +118,30 @@ TEST_F(FingersOnAScreen, AFingerRestingOnAMovingPartLeavesTheOthersLive) {
         << "the finger that landed on the moving board lifts";
 }
 
+TEST_F(FingersOnAScreen, FingersThatThePlatformTakesBackLeaveTheirButtonsReleased) {
+    fingerDown(1, at("chip"));
+    fingerDown(2, at("cell"));
+    cancelFingers();
+    EXPECT_FALSE(item<Button>("chip").pressed());
+    EXPECT_FALSE(item<Button>("cell").pressed());
+    fingerTap(1, at("other chip"));
+    EXPECT_EQ(taps, QStringList{"other chip"});
+}
+
+TEST_F(Fingers, AFingerCancelledOnAControlThatTakesOnlyTheMouseLeavesTheNextFingerItsMouse) {
+    openQml(R"(Node {
+        MouseArea { objectName: "area"; width: 400; height: 400; property int clicks: 0; onClicked: ++clicks }
+    })");
+    advance(0.5s);
+    QQuickItem& area = item("area");
+    fingerDown(1, centreOf(area));
+    InputGate::instance().changeAtOnce();
+    fingerUp(1, centreOf(area));
+    advance(0.5s);
+    fingerTap(2, centreOf(area) + QPoint(100, 0));
+    EXPECT_EQ(area.property("clicks").toInt(), 1) << "Qt made a mouse of it, as it had of the cancelled one";
+}
+
 TEST_F(FingersOnAScreen, TwoPartsMovingAtOnceHoldEachOtherNot) {
     Node& board = *root->findChild<Node*>("board");
     InputGate::Change moving = InputGate::instance().beginMoving(board);

@@ -271,6 +271,17 @@ void AppDriver::fingerUp(int finger, QPoint windowPoint) {
     settle();
 }
 
+void AppDriver::cancelFingers() {
+    // As the platform's comes: Qt adds the points that something holds.
+    QTouchEvent cancel(QEvent::TouchCancel, touchScreen());
+    QCoreApplication::sendEvent(&window(), &cancel);
+    fingers_.clear();
+    // The next event of the platform's begins anew.
+    touches_ =
+        std::make_unique<QTest::QTouchEventSequence>(QTest::touchEvent(&window(), touchScreen(), false));
+    settle();
+}
+
 void AppDriver::touch(Touch what, int finger, QPoint windowPoint) {
     if (fingers_.contains(finger) == (what == Touch::Down))
         throw Failure(what == Touch::Down ? "That finger is down already" : "That finger is not down");

@@ -79,6 +79,8 @@ public:
     void fingerDown(int finger, QPoint windowPoint);
     void fingerMove(int finger, QPoint windowPoint);
     void fingerUp(int finger, QPoint windowPoint);
+    /// The platform takes every finger back, as it does when a call comes in.
+    void cancelFingers();
     /// A tap of one finger while the others rest.
     void fingerTap(int finger, QPoint windowPoint) {
         fingerDown(finger, windowPoint);

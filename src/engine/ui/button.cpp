@@ -30,6 +30,11 @@ void Button::mouseReleaseEvent(QMouseEvent*) {
 }
 
 void Button::touchEvent(QTouchEvent* event) {
+    // The platform has taken the fingers back, as it does when a call comes in: no tap follows.
+    if (event->type() == QEvent::TouchCancel) {
+        touchUngrabEvent();
+        return;
+    }
     bool mine = false;
     for (const QEventPoint& point : event->points()) {
         if (point.state() == QEventPoint::State::Pressed && finger_ == noFinger) {
