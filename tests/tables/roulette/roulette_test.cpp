@@ -34,6 +34,14 @@ protected:
         settle();
     }
 
+    /// Bets on 17 once the board is at rest, and cancels the bet.
+    void betAndCancel() {
+        tap("bet 17");
+        // Past the board's zoom at the first bet.
+        waitForInput(centreOf(item("board")));
+        tap("Cancel Bet");
+    }
+
     /// The amounts of a cell's chips: its markers, then its stack.
     QStringList chipsOn(int code) {
         step();
@@ -438,9 +446,7 @@ TEST_F(Roulette, EightQuickTapsOnACellAtRestAreEightBetsAfterACancellationToo) {
     for (const Pointer by : bothPointers) {
         SCOPED_TRACE(pointerName(by));
         pointer = by;
-        tap("bet 17");
-        waitForInput(centreOf(item("board")));
-        tap("Cancel Bet");
+        betAndCancel();
         advance(1s);
         const std::size_t bets = requests(betPath).size();
         const QPoint cell = centreOf(item("bet 20"));
@@ -463,10 +469,7 @@ TEST_F(Roulette, ABetTappedJustAfterCancelBetLands) {
     for (const Pointer by : bothPointers) {
         SCOPED_TRACE(pointerName(by));
         pointer = by;
-        tap("bet 17");
-        // Past the board's zoom at the first bet.
-        waitForInput(centreOf(item("board")));
-        tap("Cancel Bet");
+        betAndCancel();
         ASSERT_THAT(chipsOn(17), IsEmpty());
         advance(0.15s);
         const std::size_t before = requests(betPath).size();
