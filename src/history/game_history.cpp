@@ -43,7 +43,7 @@ void GameHistory::ClickButton(const Button& button) {
     NodataPenal->setActive(false);
     // The rows leave at once, and the kind's come in their place: where the server answers at once, the rest
     // of the burst of taps would ask for them again.
-    InputGate::instance().changeAtOnce();
+    InputGate::instance().changeInPlaceAtOnce(*myhistoryobjects);
 
     for (const Ref<Button>& other : m_allChild) {
         const bool selected = other == &button;

@@ -393,6 +393,69 @@ TEST_F(Login, AForgottenPasswordIsResetWithACode) {
     waitForScene("HomePage");
 }
 
+/// Plays by mouse, and by finger.
+class LoginBy : public Login, public testing::WithParamInterface<AppDriver::Pointer> {
+protected:
+    LoginBy() { pointer = GetParam(); }
+
+    /// What every field of the screen holds, shown or not.
+    QStringList fields() {
+        QStringList texts;
+        for (const Input* field : SceneManager::instance().currentRoot()->findAll<Input>())
+            texts << field->objectName() + ": " + field->text();
+        return texts;
+    }
+
+    /// Two taps, 0.15 s apart, at one place; the server answers at once, or on `heldPath` once both are in.
+    void tapTwice(QPoint place, const QString& heldPath) {
+        if (!heldPath.isEmpty())
+            server.web.hold(heldPath);
+        tapAt(place);
+        advance(0.15s);
+        tapAt(place);
+        if (!heldPath.isEmpty())
+            server.web.release(heldPath);
+        settle();
+        advance(0.6s);
+    }
+};
+
+TEST_P(LoginBy, TheRestOfABurstOnAResetStepReachesNothingOnThePanelThatItsReplyShows) {
+    const QString forgotPath = "/api/User/forgot_password";
+    const QString resetPath = "/api/User/update_password";
+    openLoginWithAccount();
+    // On the login panel, the button that lies under a part of Reset Password.
+    const QPointer<QQuickItem> signUp = &item("Sign Up");
+    for (const bool slowServer : {false, true}) {
+        SCOPED_TRACE(slowServer ? "slow server" : "quick server");
+        turnTo("Forgot password?");
+        type("mobile", "9876543210");
+        tapTwice(centreOf(item("Send OTP")), slowServer ? forgotPath : QString());
+        EXPECT_TRUE(shown("reset panel"));
+        const QStringList typed = fields();
+        press(Qt::Key_7);
+        EXPECT_EQ(fields(), typed) << "a field took the key";
+
+        type("code", lastCode());
+        type("new password", "fresh start");
+        const std::size_t logins = requests("/api/User/login").size();
+        const QStringList filled = fields();
+        const QRectF overlap = item("Reset Password").mapRectToScene(item("Reset Password").boundingRect()) &
+                               signUp->mapRectToScene(signUp->boundingRect());
+        ASSERT_FALSE(overlap.isEmpty());
+        tapTwice(overlap.center().toPoint(), slowServer ? resetPath : QString());
+        EXPECT_TRUE(shown("login panel"));
+        EXPECT_FALSE(shown("sign-up panel")) << "Sign Up beneath was tapped";
+        EXPECT_FALSE(shown("reset panel"));
+        EXPECT_EQ(fields(), filled);
+        EXPECT_THAT(requests("/api/User/login"), SizeIs(logins));
+        EXPECT_EQ(Configuration::GetId(), "");
+    }
+    EXPECT_FALSE(logged("Step failed"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LoginBy, testing::ValuesIn(bothPointers), nameOfPointer);
+
 TEST_F(Login, TheEyeUnmasksBothFormsAndTheLinksOpenTheirPages) {
     openLogin();
     EXPECT_TRUE(item<Input>("password").masked());

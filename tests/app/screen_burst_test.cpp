@@ -20,18 +20,33 @@ struct ScreenControl {
     std::map<QString, std::size_t> sends = {};
     /// Anything else to check, such as where a bet went.
     std::function<void(ScreenBursts&)> check = {};
+    /// The bursts it is tapped with.
+    std::vector<TapBurst> bursts = {TapBurst{}};
 };
 
 void PrintTo(const ScreenControl& control, std::ostream* out) {
     *out << control.name;
 }
 
-class ScreenBursts : public LobbyTest,
-                     public testing::WithParamInterface<std::tuple<ScreenControl, AppDriver::Pointer>> {
+using ScreenBurst = std::tuple<ScreenControl, TapBurst, AppDriver::Pointer>;
+
+class ScreenBursts : public LobbyTest, public testing::WithParamInterface<ScreenBurst> {
 public:
+    using LobbyTest::pickPicture;
     using LobbyTest::requests;
     using LobbyTest::tap;
     using LobbyTest::tapAndWait;
+    using LobbyTest::type;
+
+    /// The game tab of the lobby that is selected: the one whose marker is shown over it.
+    QString selectedGameTab() {
+        QStringList selected;
+        for (const QString tab : {"All", "Rummy", "Quick", "Roulette", "Coin", "Slots"}) {
+            if (items(tab + " tab").size() > 1)
+                selected << tab;
+        }
+        return selected.join(", ");
+    }
 
     /// Sits down at a table from the lobby, and waits for its clock.
     void sitDown(const QString& table) {
@@ -49,6 +64,10 @@ void reachTheWaysToPay(ScreenBursts& app) {
     app.tap("plan 500");
     app.tapAndWait("Pay Now");
 }
+
+const std::vector<TapBurst> everyBurst = {TapBurst{}, fourQuickTaps, threeQuickTaps, twoQuickTaps};
+const QString ticketPath = "/api/User/createTicket";
+const QString draft = "My deposit has not come in";
 
 /// Sits down at a table from the lobby, as the way to a control there.
 std::function<void(ScreenBursts&)> sittingAt(const QString& table) {
@@ -70,8 +89,26 @@ const ScreenControl controls[] = {
      .reach = [](ScreenBursts& app) { app.tap("Add Cash"); },
      .button = "back",
      .shows = "History",
-     .check =
-         [](ScreenBursts& app) { EXPECT_FALSE(app.shown("Choose Amount")) << "Add Cash is still open"; }},
+     .check = [](ScreenBursts& app) { EXPECT_FALSE(app.shown("Choose Amount")) << "Add Cash is still open"; },
+     .bursts = {TapBurst{}, fourQuickTaps}},
+    {.name = "BackInHistory",
+     .reach = [](ScreenBursts& app) { app.tap("History"); },
+     .button = "back",
+     .shows = "History",
+     .check = [](ScreenBursts& app) { EXPECT_FALSE(app.shown("Aviator")) << "the history is still open"; },
+     .bursts = {fourQuickTaps}},
+    // The welcome of a run's first visit to the lobby.
+    {.name = "CloseTheWelcome",
+     .reach =
+         [](ScreenBursts& app) {
+             app.launch();
+             app.waitForScene("HomePage");
+             app.advanceUntil([&] { return app.shown("welcome"); });
+         },
+     .button = "close",
+     .shows = "History",
+     .check = [](ScreenBursts& app) { EXPECT_EQ(app.selectedGameTab(), "All"); },
+     .bursts = {fourQuickTaps}},
     {.name = "BackInRoulette", .reach = sittingAt("Roulette"), .button = "exit", .shows = "History"},
     {.name = "BackInThreeWheel", .reach = sittingAt("ThreeWheel"), .button = "exit", .shows = "History"},
     {.name = "FirstRouletteBet",
@@ -90,7 +127,24 @@ const ScreenControl controls[] = {
      .button = "New Ticket",
      .shows = "description",
      .popUps = {"Support"},
-     .sends = {{"/api/User/createTicket", 0}}},
+     .sends = {{ticketPath, 0}},
+     .bursts = everyBurst},
+    // The form keeps what was written, and the screenshot, after Cancel: Send Ticket would send it.
+    {.name = "NewTicketWithADraft",
+     .reach =
+         [](ScreenBursts& app) {
+             app.tapAndWait("Support");
+             app.tap("New Ticket");
+             app.type("description", draft);
+             app.pickPicture("Screenshot");
+             app.tap("Cancel");
+         },
+     .button = "New Ticket",
+     .shows = "description",
+     .popUps = {"Support"},
+     .sends = {{ticketPath, 0}},
+     .check = [](ScreenBursts& app) { EXPECT_EQ(app.text("description"), draft); },
+     .bursts = everyBurst},
     {.name = "CloseMyDeposits",
      .reach =
          [](ScreenBursts& app) {
@@ -119,8 +173,8 @@ const ScreenControl controls[] = {
      .sends = {{"/api/User/withdrawal_log", 1}}},
 };
 
-TEST_P(ScreenBursts, ThreeTapsATenthOfASecondApartChangeTheScreenOnceAndPressNothingOnIt) {
-    const auto& [control, by] = GetParam();
+TEST_P(ScreenBursts, ABurstOfTapsChangesTheScreenOnceAndPressesNothingOnIt) {
+    const auto& [control, burst, by] = GetParam();
     pointer = by;
     // Every screen but the login screen is reached from the lobby.
     if (control.scene != "LoginRegister")
@@ -132,7 +186,7 @@ TEST_P(ScreenBursts, ThreeTapsATenthOfASecondApartChangeTheScreenOnceAndPressNot
         before[path] = requests(path).size();
     const QStringList urls = phone.openedUrls + phone.viewedUrls;
 
-    tapInABurst(control.button);
+    tapInABurst(control.button, {}, burst);
     advance(1s);
 
     EXPECT_EQ(scene(), control.scene);
@@ -148,13 +202,23 @@ TEST_P(ScreenBursts, ThreeTapsATenthOfASecondApartChangeTheScreenOnceAndPressNot
     EXPECT_FALSE(logged("Step failed"));
 }
 
-std::string nameOf(const testing::TestParamInfo<std::tuple<ScreenControl, AppDriver::Pointer>>& info) {
-    const auto& [control, by] = info.param;
-    return control.name + pointerName(by);
+std::string nameOf(const testing::TestParamInfo<ScreenBurst>& info) {
+    const auto& [control, burst, by] = info.param;
+    return control.name + (control.bursts.size() > 1 ? burstName(burst) : "") + pointerName(by);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryChangeOfScreen, ScreenBursts,
-                         testing::Combine(testing::ValuesIn(controls), testing::ValuesIn(bothPointers)),
-                         nameOf);
+/// Each control with each of its bursts, by mouse and by finger.
+std::vector<ScreenBurst> everyBurstOfTaps() {
+    std::vector<ScreenBurst> all;
+    for (const ScreenControl& control : controls) {
+        for (const TapBurst burst : control.bursts) {
+            for (const AppDriver::Pointer by : bothPointers)
+                all.emplace_back(control, burst, by);
+        }
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryChangeOfScreen, ScreenBursts, testing::ValuesIn(everyBurstOfTaps()), nameOf);
 
 } // namespace

@@ -62,6 +62,24 @@ LiveMoment betAt(const LiveTableScene& table, const std::string& moment,
             }};
 }
 
+/// A tab of a list, tapped and then left for another at once, as a quick player does.
+LiveMoment anotherTabJustAfter(const std::string& name, const QString& screen, const QString& tab,
+                               Seconds after, const QString& other,
+                               const std::function<void(StaysLive&)>& check) {
+    const auto ms = std::to_string(std::chrono::round<std::chrono::milliseconds>(after).count());
+    return {name + ms + "ms",
+            [=](StaysLive& app) {
+                app.openLobby();
+                app.tap(screen);
+                app.tap(tab);
+                app.advance(after);
+            },
+            [=](StaysLive& app) {
+                app.tapAtOnce(other);
+                check(app);
+            }};
+}
+
 std::vector<LiveMoment> moments() {
     std::vector<LiveMoment> all{
         {"ASecondControlOnAPopUp", openedAndAtRest("Withdraw", PopUpUtil::growTime),
@@ -77,6 +95,24 @@ std::vector<LiveMoment> moments() {
              EXPECT_TRUE(app.shown("purchases"));
          }},
     };
+    for (const Seconds after : {0.1s, 0.15s}) {
+        all.push_back(anotherTabJustAfter(
+            "AnotherGameKind", "History", "dragon_tiger", after, "roulette", [](StaysLive& app) {
+                EXPECT_EQ(app.text("game title"), "Roulette");
+                EXPECT_FLOAT_EQ(app.item<Node>("roulette").uniformScale(), 1.05F);
+                EXPECT_THAT(app.requests("/api/User/wallet_history_roulette"), SizeIs(1));
+            }));
+        all.push_back(anotherTabJustAfter("ChooseAmount", "Add Cash", "Purchases", after, "Choose Amount",
+                                          [](StaysLive& app) {
+                                              EXPECT_TRUE(app.shown("plan 500"));
+                                              EXPECT_FALSE(app.shown("purchases"));
+                                          }));
+        all.push_back(anotherTabJustAfter("NewWithdrawal", "Withdraw", "My Requests", after, "New Withdrawal",
+                                          [](StaysLive& app) {
+                                              EXPECT_TRUE(app.shown("custom amount"));
+                                              EXPECT_FALSE(app.shown("withdrawals"));
+                                          }));
+    }
     for (const LiveTableScene& table : liveTables()) {
         // What taps pass through, or what only changes a figure or a text, holds nothing.
         all.push_back(betAt(table, "AToast", [](StaysLive& app) {

@@ -200,10 +200,13 @@ struct ActOnce {
     QString scene = "HomePage";
     /// The titles of the pop-ups that it leaves on screen.
     QStringList popUps = {};
+    /// The bursts it is tapped with.
+    std::vector<TapBurst> bursts = {TapBurst{}};
 };
 
-class Once : public LobbyTest,
-             public testing::WithParamInterface<std::tuple<ActOnce, bool, AppDriver::Pointer>> {
+using Act = std::tuple<ActOnce, TapBurst, bool, AppDriver::Pointer>;
+
+class Once : public LobbyTest, public testing::WithParamInterface<Act> {
 public:
     using LobbyTest::openLobby;
     using LobbyTest::tap;
@@ -244,10 +247,13 @@ void backToHistory(Once& app) {
     app.tapAndWait("History");
 }
 
+const std::vector<TapBurst> threeTaps = {TapBurst{}, threeQuickTaps};
+const std::vector<TapBurst> fourTaps = {TapBurst{}, fourQuickTaps};
+
 const ActOnce actsOnce[] = {
-    {"WhatsApp", reachInvite, "WhatsApp", {}, {}, "HomePage", {"Invite friends"}},
-    {"Telegram", reachInvite, "Telegram", {}, {}, "HomePage", {"Invite friends"}},
-    {"EMail", reachInvite, "E-mail", {}, {}, "HomePage", {"Invite friends"}},
+    {"WhatsApp", reachInvite, "WhatsApp", {}, {}, "HomePage", {"Invite friends"}, threeTaps},
+    {"Telegram", reachInvite, "Telegram", {}, {}, "HomePage", {"Invite friends"}, threeTaps},
+    {"EMail", reachInvite, "E-mail", {}, {}, "HomePage", {"Invite friends"}, fourTaps},
     {"PrivacyPolicy", reachSettings, "Privacy Policy", {}, {}, "HomePage", {"Settings"}},
     {"Terms", reachSettings, "Terms & Conditions", {}, {}, "HomePage", {"Settings"}},
     {"TermsAtLogin", [](Once& app) { app.openLogin(); }, "Terms", {}, {}, "LoginRegister"},
@@ -289,13 +295,13 @@ const ActOnce actsOnce[] = {
      "Roulette"},
 };
 
-TEST_P(Once, ThreeTapsATenthOfASecondApartActOnce) {
-    const auto& [control, slowServer, by] = GetParam();
+TEST_P(Once, ABurstOfTapsActsOnce) {
+    const auto& [control, burst, slowServer, by] = GetParam();
     pointer = by;
     control.reach(*this);
     const qsizetype launchedBefore = phone.openedUrls.size() + phone.viewedUrls.size();
     const std::size_t before = control.path.isEmpty() ? 0 : requests(control.path).size();
-    tapInABurst(control.button, slowServer ? control.path : QString());
+    tapInABurst(control.button, slowServer ? control.path : QString(), burst);
     advance(1s);
 
     if (control.path.isEmpty()) {
@@ -324,20 +330,23 @@ void PrintTo(const ActOnce& control, std::ostream* out) {
     *out << control.name;
 }
 
-std::string nameOfAct(const testing::TestParamInfo<std::tuple<ActOnce, bool, AppDriver::Pointer>>& info) {
-    const auto& [control, slowServer, by] = info.param;
-    return std::string(control.name) + (slowServer ? "SlowServer" : "QuickServer") + pointerName(by);
+std::string nameOfAct(const testing::TestParamInfo<Act>& info) {
+    const auto& [control, burst, slowServer, by] = info.param;
+    return std::string(control.name) + (control.bursts.size() > 1 ? burstName(burst) : "") +
+           (slowServer ? "SlowServer" : "QuickServer") + pointerName(by);
 }
 
 /// A launch asks no server; a request meets a server that answers at once, and one that answers late. Each
-/// is tapped by mouse and by finger.
-std::vector<std::tuple<ActOnce, bool, AppDriver::Pointer>> everyAct() {
-    std::vector<std::tuple<ActOnce, bool, AppDriver::Pointer>> all;
+/// is tapped with each of its bursts, by mouse and by finger.
+std::vector<Act> everyAct() {
+    std::vector<Act> all;
     for (const ActOnce& control : actsOnce) {
-        for (const AppDriver::Pointer by : bothPointers) {
-            all.emplace_back(control, false, by);
-            if (!control.path.isEmpty())
-                all.emplace_back(control, true, by);
+        for (const TapBurst burst : control.bursts) {
+            for (const AppDriver::Pointer by : bothPointers) {
+                all.emplace_back(control, burst, false, by);
+                if (!control.path.isEmpty())
+                    all.emplace_back(control, burst, true, by);
+            }
         }
     }
     return all;

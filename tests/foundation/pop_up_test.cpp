@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QInputMethodEvent>
 
+#include <map>
 #include <thread>
 
 namespace {
@@ -486,6 +487,51 @@ TEST_F(PopUps, AChangeThatEndsLaterNeverShortensTheHoldOfALaterOne) {
     EXPECT_EQ(taps, 0);
     tap("on the tab");
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(PopUps, AListThatChangesInPlaceHoldsItselfAloneAndEndsTheBurstOnItsTab) {
+    for (const Pointer by : bothPointers) {
+        SCOPED_TRACE(pointerName(by));
+        pointer = by;
+        Node& root = openQml(R"(Node {
+            Button { objectName: "tab"; text: "Tab" }
+            Button { objectName: "other tab"; x: 300; text: "Other" }
+            Node { objectName: "list"; active: false; y: 200; width: 600; height: 300
+                ScreenChange { inPlace: true }
+                Button { objectName: "row"; text: "Row" }
+            }
+        })");
+        Node& list = *root.findChild<Node*>("list");
+        std::map<QString, int> taps;
+        for (Button* button : root.findAll<Button>())
+            button->onTap(&root, [&taps, name = button->objectName()] { ++taps[name]; });
+        root.findChild<Button*>("tab")->onTap(&root, [&list] { list.setActive(true); });
+        root.findChild<Button*>("other tab")->onTap(&root, [&list] { list.setActive(false); });
+        const QPoint tab = centreOf(item("tab"));
+        waitForInput(tab);
+
+        // However long the burst lasts, the rest of it meets the tab whose list it changed.
+        for (int i = 0; i < 4; ++i) {
+            if (i > 0)
+                advance(0.11s);
+            tapAt(tab);
+        }
+        EXPECT_EQ(taps["tab"], 1);
+        EXPECT_TRUE(list.isVisible());
+        // Another tab acts at once, and only the list is held.
+        waitForInput(tab);
+        tap("other tab");
+        advance(0.1s);
+        tapAtOnce("tab");
+        EXPECT_EQ(taps["tab"], 2);
+        tapAtOnce("row");
+        EXPECT_EQ(taps["row"], 0);
+        tap("row");
+        EXPECT_EQ(taps["row"], 1);
+        // Once the burst is over, the tab acts again.
+        tap("tab");
+        EXPECT_EQ(taps["tab"], 3);
+    }
 }
 
 TEST_F(PopUps, AWordInTheMakingGoesIntoTheFieldAsAChangeBegins) {

@@ -133,6 +133,14 @@ TEST_F(History, AReplyForAnEarlierChoiceIsDropped) {
     EXPECT_TRUE(shown("no bets"));
     EXPECT_FLOAT_EQ(item<Button>("dragon_tiger").uniformScale(), 1.05F);
     snapshot("history-empty");
+
+    // While the next kind's list is on its way, nothing says that it is empty.
+    server.web.hold("/api/User/wallet_history_roulette");
+    tap("roulette");
+    EXPECT_FALSE(shown("no bets"));
+    server.web.release("/api/User/wallet_history_roulette");
+    settle();
+    EXPECT_TRUE(shown("no bets"));
 }
 
 TEST_F(History, ATapBackToAKindWhoseListIsOnItsWaySelectsItAndAsksNothingAgain) {

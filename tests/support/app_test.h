@@ -39,6 +39,28 @@ inline std::string pointerName(AppDriver::Pointer by) {
     return by == AppDriver::Pointer::Finger ? "ByFinger" : "ByMouse";
 }
 
+/// Taps in one place as a hurried player gives them: how many, and how far apart.
+struct TapBurst {
+    int taps = 3;
+    Seconds apart = 0.1s;
+};
+
+/// "3Taps100msApart", for the name of a run.
+inline std::string burstName(TapBurst burst) {
+    return std::to_string(burst.taps) + "Taps" +
+           std::to_string(std::chrono::round<std::chrono::milliseconds>(burst.apart).count()) + "msApart";
+}
+
+/// Bursts that outlast the time a pop-up takes to grow, as a quick player's do: four taps about 0.1 s apart,
+/// three about 0.15 s, two about 0.3 s.
+inline constexpr TapBurst fourQuickTaps{.taps = 4, .apart = 0.11s};
+inline constexpr TapBurst threeQuickTaps{.taps = 3, .apart = 0.17s};
+inline constexpr TapBurst twoQuickTaps{.taps = 2, .apart = 0.35s};
+
+inline void PrintTo(TapBurst burst, std::ostream* out) {
+    *out << burstName(burst);
+}
+
 /// Names each run of a test that takes the pointer alone.
 inline std::string nameOfPointer(const testing::TestParamInfo<AppDriver::Pointer>& info) {
     return pointerName(info.param);

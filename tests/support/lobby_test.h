@@ -48,17 +48,18 @@ protected:
         return bytes.toBase64();
     }
 
-    /// Taps as a hurried player does: three times in one place, 0.1 s apart, whatever comes to lie there. The
-    /// server answers at once, or with `heldPath` when the burst is over.
-    void tapInABurst(const QString& button, const QString& heldPath = {}) {
+    /// Taps as a hurried player does: `burst.taps` times in one place, `burst.apart` apart (three, 0.1 s,
+    /// unless told otherwise), whatever comes to lie there. The server answers at once, or with `heldPath`
+    /// when the burst is over.
+    void tapInABurst(const QString& button, const QString& heldPath = {}, TapBurst burst = {}) {
         waitForInput();
         const QPoint place = centreOf(item(button));
-        inABurst([&] { tapAt(place); }, heldPath);
+        inABurst([&] { tapAt(place); }, heldPath, burst);
     }
 
     /// Presses a key three times, 0.1 s apart, as `tapInABurst` taps.
     void pressInABurst(Qt::Key key, const QString& heldPath = {}) {
-        inABurst([&] { press(key); }, heldPath);
+        inABurst([&] { press(key); }, heldPath, {});
     }
 
     void expectToast(const QString& button, const QString& message) {
@@ -92,12 +93,12 @@ protected:
     }
 
 private:
-    void inABurst(const std::function<void()>& once, const QString& heldPath) {
+    void inABurst(const std::function<void()>& once, const QString& heldPath, TapBurst burst) {
         if (!heldPath.isEmpty())
             server.web.hold(heldPath);
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < burst.taps; ++i) {
             if (i > 0)
-                advance(0.1s);
+                advance(burst.apart);
             once();
         }
         if (!heldPath.isEmpty())

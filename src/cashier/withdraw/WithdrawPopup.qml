@@ -70,9 +70,8 @@ Popup {
         id: log
         active: false
         anchors.fill: form
-        // Each way the tab comes and goes is a change: where the server answers at once, the rest of a burst
-        // of taps would ask for the list again.
-        ScreenChange {}
+        // The tab's list comes and goes in place: the rest of a burst of taps on the tab asks for it no more.
+        ScreenChange { inPlace: true }
         RowList {
             id: list
             objectName: "withdrawals"

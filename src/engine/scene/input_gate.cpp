@@ -153,7 +153,6 @@ void InputGate::Change::end() {
 }
 
 InputGate::Change InputGate::begin(const QQuickItem* leaving) {
-    ++screenChangesBegun_;
     commitComposedText();
     if (leaving && isWithin(*leaving, window_.activeFocusItem()))
         window_.activeFocusItem()->setFocus(false);
@@ -168,6 +167,7 @@ InputGate::Change InputGate::beginMoving(const QQuickItem& part) {
 }
 
 InputGate::Change InputGate::beginOn(Hold& hold, const QQuickItem* part) {
+    ++screenChangesBegun_;
     cancelPress(part);
     ++hold.changesUnderWay;
     return {*this, part, clock_.now()};
@@ -453,10 +453,17 @@ void ScreenChange::onEnable() {
     if (popUp)
         InputGate::instance().noteShown(*node());
     if (node()->uniformScale() != 0)
-        InputGate::instance().changeAtOnce();
+        changed(nullptr);
 }
 
 void ScreenChange::onDisable() {
     if (node()->uniformScale() != 0)
-        InputGate::instance().changeAtOnce(node());
+        changed(node());
+}
+
+void ScreenChange::changed(const QQuickItem* leaving) {
+    if (inPlace)
+        InputGate::instance().changeInPlaceAtOnce(*node());
+    else
+        InputGate::instance().changeAtOnce(leaving);
 }

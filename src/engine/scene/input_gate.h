@@ -33,8 +33,9 @@ class QQuickWindow;
 /// A press that lands on what is held goes nowhere, its release included.
 ///
 /// A burst is the taps near one spot, each within the platform's double-tap interval of the last. The rest of
-/// a burst reaches the control that its first tap reached, or nothing: nothing once a change of the whole
-/// screen has begun since that tap, and nothing where another control now lies under it. So a burst acts on
+/// a burst reaches the control that its first tap reached, or nothing: nothing once a change has begun since
+/// that tap, of the whole screen or of a part (a tab's list that is filled anew holds only the list, and
+/// still ends the burst on its tab), and nothing where another control now lies under it. So a burst acts on
 /// what the player meant however long it lasts, and whether or not the screen that changed told the gate.
 ///
 /// While pop-ups are shown, keys and an input method's text reach only the top one, and Tab moves among its
@@ -85,6 +86,8 @@ public:
     /// Begins a change of `part` alone, which moves in place while the rest of the screen stays: only taps on
     /// it are held, and only a press on it is cancelled.
     [[nodiscard]] Change beginMoving(const QQuickItem& part);
+    /// The same, for a part that changes in place at once, such as a list that is filled anew.
+    void changeInPlaceAtOnce(const QQuickItem& part) { beginMoving(part).end(); }
 
     /// Whether the screen as a whole takes input: nothing that covers it is changing.
     bool takesInput() const;
@@ -131,7 +134,7 @@ private:
         Seconds lastTap{};
         /// What the first tap reached; none where it reached nothing.
         QPointer<const QQuickItem> control;
-        /// The count of changes of the whole screen begun as it began.
+        /// The count of changes, of the whole screen or of a part, begun as it began.
         quint64 screenChanges = 0;
     };
 
@@ -186,8 +189,12 @@ class ScreenChange : public Component {
     Q_OBJECT
     QML_ELEMENT
     SCENE_VALUE(bool, popUp, false)
+    /// Only the node's own place changes, as a tab's list takes the place of another: the rest of the screen
+    /// stays live.
+    SCENE_VALUE(bool, inPlace, false)
 
 private:
     void onEnable() override;
     void onDisable() override;
+    void changed(const QQuickItem* leaving);
 };

@@ -126,8 +126,8 @@ private:
     int total_Bet = 0;
 
     std::shared_ptr<Slip> slip_ = std::make_shared<Slip>();
-    /// Cancel Bet sends nothing before then.
-    Seconds cancelBurstEnds_{};
+    /// The game whose stakes the server has taken back, while nothing has been bet on it since.
+    std::optional<QString> cancelledGameId_;
     /// Counts the times that the server's figure has replaced the stored wallet.
     int serverWallets_ = 0;
     /// The stored wallet was read from the server after the finished game was settled.

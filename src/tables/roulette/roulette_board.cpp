@@ -33,6 +33,7 @@ bool Roulette2DManager::CheckInsufficientBalance(const QString& walletString, in
 
 void Roulette2DManager::ClickOnPlaceBetBox(Color_Holder& color_Holder) {
     beginSlip();
+    cancelledGameId_.reset();
     const int amount = selectedCoinValue();
     color_Holder.stack(amount);
     UpdateBalance(Money::fromWhole(-amount));

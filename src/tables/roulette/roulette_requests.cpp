@@ -1,7 +1,5 @@
 #include "tables/roulette/roulette_2d_manager.h"
 
-#include "engine/scene/input_gate.h"
-#include "engine/time/frame_clock.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/text/number_text.h"
 #include "foundation/ui/common_util.h"
@@ -10,8 +8,6 @@ namespace {
 
 constexpr double markerScale = 0.5;
 constexpr Seconds verdictTime = 3s;
-/// What is left of a burst of taps after the one that began a cancellation.
-constexpr Seconds cancelBurst = InputGate::shortestHold;
 
 } // namespace
 
@@ -58,12 +54,9 @@ void Roulette2DManager::Cancel_Bet() {
             return;
         beginSlip();
         // A server that answers at once has done with a cancellation before the rest of the burst of taps
-        // that began it: that would send it again. The rest of the table stays live, so that a bet tapped
-        // once the stakes have left the board lands.
-        const Seconds now = FrameClock::instance().now();
-        if (slip_->isCancelling || now < cancelBurstEnds_)
+        // that began it, which reaches this button again: until a new bet, there is nothing to cancel.
+        if (slip_->isCancelling || cancelledGameId_ == game().id)
             return;
-        cancelBurstEnds_ = now + cancelBurst;
         startSequence(CancelBet());
     });
 }
@@ -81,6 +74,7 @@ Task Roulette2DManager::CancelBet() {
     slip->isCancelling = false;
     if (!reply || reply->code != ReplyCode::Ok || slip != slip_)
         co_return;
+    cancelledGameId_ = slip->gameId;
     if (const auto wallet = Money::parse(reply->wallet)) {
         takeServerWallet(*wallet);
         UserWalletText->setText(FormatNumber(Configuration::GetWallet()));

@@ -34,6 +34,14 @@ protected:
         settle();
     }
 
+    /// Bets on 17 once the board is at rest, and cancels the bet.
+    void betAndCancel() {
+        tap("bet 17");
+        // Past the board's zoom at the first bet.
+        waitForInput(centreOf(item("board")));
+        tap("Cancel Bet");
+    }
+
     /// The amounts of a cell's chips: its markers, then its stack.
     QStringList chipsOn(int code) {
         step();
@@ -403,15 +411,67 @@ TEST_F(Roulette, ABurstOnCancelBetSendsOneCancellationAndSoDoesATapWhileItIsOnIt
     }
 }
 
+TEST_F(Roulette, ABetBetweenTwoQuickCancellationsIsCancelledByTheSecond) {
+    joinBetting();
+    for (const Pointer by : bothPointers) {
+        pointer = by;
+        for (const bool slowServer : {false, true}) {
+            SCOPED_TRACE(pointerName(by) + (slowServer ? ", slow server" : ""));
+            tap("bet 17");
+            // Past the board's zoom at the first bet.
+            waitForInput(centreOf(item("board")));
+            const QPoint cell = centreOf(item("bet 20"));
+            const QPoint cancel = centreOf(item("Cancel Bet"));
+            const std::size_t cancellations = requests(cancelPath).size();
+            if (slowServer)
+                server.web.hold(cancelPath);
+            for (const QPoint place : {cell, cancel, cell, cancel}) {
+                tapAt(place);
+                advance(0.1s);
+            }
+            server.web.release(cancelPath);
+            settle();
+            // A slow server is still cancelling as the second bet is tapped, which the board then refuses.
+            EXPECT_THAT(requests(cancelPath), SizeIs(cancellations + (slowServer ? 1 : 2)));
+            EXPECT_THAT(server.db.where("bets", {{"game_id", game.round().id}, {"state", "open"}}), IsEmpty())
+                << "a bet stands on the server";
+            EXPECT_THAT(chipsOn(17) + chipsOn(20), IsEmpty());
+            EXPECT_EQ(text("total"), "0");
+            expectWallet("500.00");
+            advance(1s);
+        }
+    }
+}
+
+TEST_F(Roulette, EightQuickTapsOnACellAtRestAreEightBetsAfterACancellationToo) {
+    joinBetting();
+    for (const Pointer by : bothPointers) {
+        SCOPED_TRACE(pointerName(by));
+        pointer = by;
+        betAndCancel();
+        advance(1s);
+        const std::size_t bets = requests(betPath).size();
+        const QPoint cell = centreOf(item("bet 20"));
+        for (int i = 0; i < 8; ++i) {
+            tapAt(cell);
+            advance(0.1s);
+        }
+        EXPECT_THAT(requests(betPath), SizeIs(bets + 8));
+        EXPECT_EQ(chipsOn(20).last(), "40");
+        EXPECT_EQ(text("total"), "40");
+        expectWallet("460.00");
+        tap("Cancel Bet");
+        expectWallet("500.00");
+        advance(1s);
+    }
+}
+
 TEST_F(Roulette, ABetTappedJustAfterCancelBetLands) {
     joinBetting();
     for (const Pointer by : bothPointers) {
         SCOPED_TRACE(pointerName(by));
         pointer = by;
-        tap("bet 17");
-        // Past the board's zoom at the first bet.
-        waitForInput(centreOf(item("board")));
-        tap("Cancel Bet");
+        betAndCancel();
         ASSERT_THAT(chipsOn(17), IsEmpty());
         advance(0.15s);
         const std::size_t before = requests(betPath).size();
