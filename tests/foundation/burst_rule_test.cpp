@@ -1,5 +1,6 @@
 #include "tests/support/app_test.h"
 
+#include "engine/scene/input_gate.h"
 #include "engine/ui/button.h"
 
 #include <QGuiApplication>
@@ -78,6 +79,15 @@ TEST_P(Bursts, TapsStackedOnOneLiveControlEachActAndATapElsewhereActsAtOnce) {
     tapInABurst(stays, 4, 0.1s);
     EXPECT_EQ(taps.count("stays"), 8);
     EXPECT_EQ(taps.count("far"), 1);
+}
+
+TEST_P(Bursts, APartThatMovesElsewhereEndsNoBurst) {
+    const QPoint stays = centreOf(item("stays"));
+    tapAt(stays);
+    advance(0.1s);
+    InputGate::Change moving = InputGate::instance().beginMoving(item<Node>("far"));
+    tapInABurst(stays, 3, 0.1s);
+    EXPECT_EQ(taps.count("stays"), 4);
 }
 
 TEST_P(Bursts, AChangeOfTheWholeScreenThatTheFirstTapCausedEndsTheBurst) {

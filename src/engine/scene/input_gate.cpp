@@ -153,6 +153,7 @@ void InputGate::Change::end() {
 }
 
 InputGate::Change InputGate::begin(const QQuickItem* leaving) {
+    ++screenChangesBegun_;
     commitComposedText();
     if (leaving && isWithin(*leaving, window_.activeFocusItem()))
         window_.activeFocusItem()->setFocus(false);
@@ -166,8 +167,12 @@ InputGate::Change InputGate::beginMoving(const QQuickItem& part) {
     return beginOn(hold, &part);
 }
 
-InputGate::Change InputGate::beginOn(Hold& hold, const QQuickItem* part) {
+void InputGate::changeInPlaceAtOnce(const QQuickItem& part) {
     ++screenChangesBegun_;
+    beginMoving(part).end();
+}
+
+InputGate::Change InputGate::beginOn(Hold& hold, const QQuickItem* part) {
     cancelPress(part);
     ++hold.changesUnderWay;
     return {*this, part, clock_.now()};

@@ -34,8 +34,9 @@ class QQuickWindow;
 ///
 /// A burst is the taps near one spot, each within the platform's double-tap interval of the last. The rest of
 /// a burst reaches the control that its first tap reached, or nothing: nothing once a change has begun since
-/// that tap, of the whole screen or of a part (a tab's list that is filled anew holds only the list, and
-/// still ends the burst on its tab), and nothing where another control now lies under it. So a burst acts on
+/// that tap, of the whole screen or of what a part shows (a tab's list that is filled anew holds only the
+/// list, and still ends the burst on its tab), and nothing where another control now lies under it. A part
+/// that only moves ends no burst: what moves under the finger is another control there. So a burst acts on
 /// what the player meant however long it lasts, and whether or not the screen that changed told the gate.
 ///
 /// While pop-ups are shown, keys and an input method's text reach only the top one, and Tab moves among its
@@ -87,7 +88,9 @@ public:
     /// it are held, and only a press on it is cancelled.
     [[nodiscard]] Change beginMoving(const QQuickItem& part);
     /// The same, for a part that changes in place at once, such as a list that is filled anew.
-    void changeInPlaceAtOnce(const QQuickItem& part) { beginMoving(part).end(); }
+    /// Unlike a motion, it ends the bursts under way, as a change of the whole screen does: the rest of a
+    /// burst on the tab that filled it asks for it no more.
+    void changeInPlaceAtOnce(const QQuickItem& part);
 
     /// Whether the screen as a whole takes input: nothing that covers it is changing.
     bool takesInput() const;
@@ -134,7 +137,7 @@ private:
         Seconds lastTap{};
         /// What the first tap reached; none where it reached nothing.
         QPointer<const QQuickItem> control;
-        /// The count of changes, of the whole screen or of a part, begun as it began.
+        /// The count of changes that end bursts, begun as it began.
         quint64 screenChanges = 0;
     };
 
