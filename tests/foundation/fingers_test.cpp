@@ -75,6 +75,30 @@ TEST_F(FingersOnAScreen, AFingerRestingOnAButtonLeavesTheOthersLiveAndTapsItWhen
     EXPECT_EQ(taps, (QStringList{"other chip", "cell", "chip"}));
 }
 
+TEST_F(FingersOnAScreen, EachFingerThatLiftsOnAButtonIsATapAndOneDraggedOffIsNone) {
+    // A phone numbers each new finger anew.
+    fingerTap(1, at("chip"));
+    EXPECT_FALSE(item<Button>("chip").pressed()) << "drawn released as it lifts";
+    advance(0.5s);
+    fingerTap(2, at("chip"));
+    EXPECT_EQ(taps, (QStringList{"chip", "chip"}));
+
+    advance(0.5s);
+    fingerDown(3, at("chip"));
+    fingerMove(3, at("chip") + QPoint(0, 200));
+    EXPECT_FALSE(item<Button>("chip").pressed()) << "dragged off";
+    fingerUp(3, at("chip") + QPoint(0, 200));
+    EXPECT_EQ(taps, (QStringList{"chip", "chip"}));
+
+    // A press that the screen's change cancelled leaves the button to the next finger.
+    fingerDown(4, at("chip"));
+    InputGate::instance().changeAtOnce();
+    fingerUp(4, at("chip"));
+    advance(0.5s);
+    fingerTap(5, at("chip"));
+    EXPECT_EQ(taps, (QStringList{"chip", "chip", "chip"}));
+}
+
 TEST_F(FingersOnAScreen, AMovingPartHoldsOnlyTheFingersThatLandOnIt) {
     Node& board = *root->findChild<Node*>("board");
     // One finger rests on nothing, and one on the board as it begins to move: that press alone is cancelled.

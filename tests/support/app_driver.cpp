@@ -302,6 +302,8 @@ void AppDriver::touch(Touch what, int finger, QPoint windowPoint) {
     const int seen = touchEventsSeen_;
     touchLanded_.reset();
     sequence.commit();
+    // Qt Quick keeps a finger's move for the next frame, so as to deliver one move a frame.
+    render();
     // A test by finger that the platform turned into a mouse's press would test the mouse twice.
     if (touchEventsSeen_ == seen)
         throw Failure("The window got no touch event");
