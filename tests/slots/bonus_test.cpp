@@ -266,6 +266,24 @@ TEST_F(Bonus, ARewardThatComesDueDuringTheSpinsMessageWaitsForIt) {
     EXPECT_EQ(today(), "Day 2");
 }
 
+TEST_F(Bonus, ADailySpinThatComesDueDuringABigWinWaitsForItsShowToEnd) {
+    visitAfter(0min);
+    tapAndWait("Collect");
+    GlobalTimer("dailySpinTimer", {.minutes = 1});
+    visitAfter(0min);
+    spinTo(Fruit::sevenLine);
+    advanceUntil([this] { return shown("big win"); }, 3s);
+    FrameClock::instance().pinWallTime(GlobalTimer::GetEndTick("dailySpinTimer").addSecs(1));
+    advance(1s);
+    ASSERT_TRUE(shown("big win"));
+    EXPECT_FALSE(shown("message")) << "over the show";
+    EXPECT_TRUE(logged("time passed daily spin"));
+
+    advanceUntil([this] { return !shown("big win"); }, 5s);
+    advanceUntil([this] { return shown("message"); }, 0.5s);
+    EXPECT_EQ(text("free spins"), "1");
+}
+
 TEST_F(Bonus, OneChestPaysOnce) {
     const Window scatters{{7, 1, 2, 3, 4}, {0, 2, 7, 4, 0}, {0, 1, 3, 4, 7}};
     openMachine("SlotTemple");

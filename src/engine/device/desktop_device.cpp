@@ -25,7 +25,7 @@ QQuickItem* overlayOf(const QQuickWindow& window) {
 /// no backdrop: while it is shown, keys go to it alone, and a press beside it goes nowhere.
 void noteShownAlone(const QQuickItem& overlay) {
     for (QQuickItem* shown : overlay.childItems())
-        InputGate::instance().noteShownAlone(*shown);
+        InputGate::instance().noteShown(*shown, InputGate::PopUpTakes::KeysAlone);
 }
 
 } // namespace
