@@ -266,6 +266,28 @@ TEST_F(Bonus, ARewardThatComesDueDuringTheSpinsMessageWaitsForIt) {
     EXPECT_EQ(today(), "Day 2");
 }
 
+TEST_F(Bonus, AfterCollectATapActsAsSoonAsThePromisedHoldIsOverAndNoSooner) {
+    // Taps a frame before and a frame after the hold that the window's close began ends.
+    frameTime = 1s / 60.0;
+    for (const Pointer by : bothPointers) {
+        for (const auto& [after, acts] : {std::pair(InputGate::shortestHold - frameTime, false),
+                                          std::pair(InputGate::shortestHold + frameTime, true)}) {
+            SCOPED_TRACE(pointerName(by) + " " + std::to_string(after.count()) + " s after");
+            pointer = by;
+            // Each time as on a first visit, with the day's reward waiting.
+            if (DailyRewardController::hasInstance())
+                DailyRewardController::Instance().ResetData();
+            visitAfter(0min);
+            waitForInput();
+            const int spinsBefore = spinsMade();
+            tapAtOnce("Collect");
+            advance(after);
+            tapAt(centreOf(item("spin")));
+            EXPECT_EQ(spinsMade(), spinsBefore + (acts ? 1 : 0));
+        }
+    }
+}
+
 TEST_F(Bonus, ADailySpinThatComesDueDuringABigWinWaitsForItsShowToEnd) {
     visitAfter(0min);
     tapAndWait("Collect");
