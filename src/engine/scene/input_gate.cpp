@@ -197,9 +197,6 @@ bool InputGate::takesTapAt(QPointF windowPoint) const {
 bool InputGate::goesOnAt(QPointF windowPoint, bool byFinger) const {
     if (!takesInput())
         return false;
-    const PopUp* shown = top();
-    if (shown && shown->takes == PopUpTakes::KeysAlone && !areaOf(*shown->item).contains(windowPoint))
-        return false;
     const bool partHeld = std::ranges::any_of(parts_, [&](const auto& entry) {
         const Hold& hold = entry.second;
         return hold.part && isHeld(hold) && areaOf(*hold.part).contains(windowPoint);
@@ -308,6 +305,11 @@ const InputGate::PopUp* InputGate::top() const {
 QQuickItem* InputGate::topPopUp() const {
     const PopUp* shown = top();
     return shown ? shown->item.data() : nullptr;
+}
+
+bool InputGate::popUpTakesBackKey() const {
+    const PopUp* shown = top();
+    return shown && shown->takes == PopUpTakes::KeysAndBack;
 }
 
 bool InputGate::eventFilter(QObject* watched, QEvent* event) {

@@ -95,9 +95,9 @@ public:
     enum class PopUpTakes {
         /// The keys and an input method's text.
         Keys,
-        /// The same, for a pop-up that draws no backdrop of its own, such as the platform's picture picker: a
-        /// press outside it goes nowhere, as one on another pop-up's backdrop would.
-        KeysAlone,
+        /// The same and the back key: one of the platform's own, such as its picture picker, which closes
+        /// itself with it.
+        KeysAndBack,
         /// Nothing: taps and keys pass through it to what lies beneath, as through a win show. It is shown
         /// all the same to the pop-ups that wait until none is.
         Nothing,
@@ -107,6 +107,8 @@ public:
     /// The pop-ups that are shown, in the order they were first noted.
     QList<QQuickItem*> shownPopUps() const;
     bool isAnyPopUpShown() const { return !shownPopUps().isEmpty(); }
+    /// Whether the back key goes to the top pop-up rather than to the scene.
+    bool popUpTakesBackKey() const;
 
 private:
     /// What holds one part of the screen, or the whole of it.
