@@ -370,6 +370,10 @@ TEST_P(DesktopPicker, TheListOfKindsAndThePickerTakeTheirKeysAndAPressBesideTheL
         EXPECT_EQ(shownPicker(), &picker);
         EXPECT_EQ(chosen(), pictures);
     }
+    // With the list closed again, the picker goes on taking the presses beside it.
+    tapAt(centreOf(item(form.beneath.front())));
+    advance(0.4s);
+    EXPECT_EQ(shownPicker(), &picker);
     EXPECT_FALSE(shown(form.answer)) << "a button beneath acted";
     EXPECT_THAT(requests(form.path), SizeIs(sentBefore));
 
