@@ -246,20 +246,30 @@ protected:
     QQuickItem& pickerButton(const QString& text) { return overlayControl("QQuickAbstractButton", text); }
 
     static inline const QString typed = "My deposit has not arrived";
+    const PickerForm& form = std::get<0>(GetParam());
+    std::size_t sentBefore = 0;
 
     /// Opens the form, types into it and picks a picture through the test's gallery, so that a tap that
     /// reaches the form's button sends it.
-    void fillIn(const PickerForm& form) {
+    void SetUp() override {
+        LobbyTest::SetUp();
+        pointer = std::get<1>(GetParam());
         openLobby();
         tapAndWait(form.opener);
         if (!form.formButton.isEmpty())
             tap(form.formButton);
         type(form.field, typed);
         pickPicture(form.picker);
+        sentBefore = requests(form.path).size();
     }
 
     /// Opens the desktop's own picker over the form.
-    QQuickItem& showPicker(const PickerForm& form) {
+    QQuickItem& showPicker() {
+#if __has_feature(address_sanitizer)
+        // Qt's software scene graph never frees the textures that it makes for the icons of its own file
+        // dialog.
+        qtKeepsTheIcons_.emplace();
+#endif
         phone.realPicker = true;
         tap(form.picker);
         advance(0.4s);
@@ -267,18 +277,15 @@ protected:
             return *picker;
         throw Failure("The picker did not open");
     }
+
+private:
+#if __has_feature(address_sanitizer)
+    std::optional<__lsan::ScopedDisabler> qtKeepsTheIcons_;
+#endif
 };
 
 TEST_P(DesktopPicker, TakesTheKeysAndTheTapsBesideItWhileOpen) {
-    const auto& [form, by] = GetParam();
-    pointer = by;
-    fillIn(form);
-    const std::size_t sentBefore = requests(form.path).size();
-#if __has_feature(address_sanitizer)
-    // Qt's software scene graph never frees the textures that it makes for the icons of its own file dialog.
-    const __lsan::ScopedDisabler qtKeepsTheIcons;
-#endif
-    QQuickItem* const picker = &showPicker(form);
+    QQuickItem* const picker = &showPicker();
     const QRectF pickerArea = picker->mapRectToScene(picker->boundingRect());
 
     for (int i = 0; i < 4; ++i) {
@@ -318,14 +325,7 @@ TEST_P(DesktopPicker, TakesTheKeysAndTheTapsBesideItWhileOpen) {
 }
 
 TEST_P(DesktopPicker, TheListOfKindsAndThePickerTakeTheirKeysAndAPressBesideTheListClosesItAlone) {
-    const auto& [form, by] = GetParam();
-    pointer = by;
-    fillIn(form);
-    const std::size_t sentBefore = requests(form.path).size();
-#if __has_feature(address_sanitizer)
-    const __lsan::ScopedDisabler qtKeepsTheIcons;
-#endif
-    QQuickItem& picker = showPicker(form);
+    QQuickItem& picker = showPicker();
     QQuickItem& kinds = overlayControl("QQuickComboBox");
     const auto chosen = [&] { return kinds.property("currentText").toString(); };
     const QString pictures = chosen();
