@@ -100,6 +100,9 @@ bool Engine::eventFilter(QObject*, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_Back && key->key() != Qt::Key_Escape)
         return false;
+    // A pop-up of the platform's own, such as the desktop's picture picker, closes itself with it.
+    if (gate_.popUpTakesBackKey())
+        return false;
     // While the screen changes, the input gate keeps every key from the window, this one too.
     if (event->type() == QEvent::KeyPress && !key->isAutoRepeat())
         backKeyPressed.raise();

@@ -244,29 +244,48 @@ protected:
         throw Failure(QString("The picker shows no ") + kind + ' ' + text);
     }
     QQuickItem& pickerButton(const QString& text) { return overlayControl("QQuickAbstractButton", text); }
+
+    static inline const QString typed = "My deposit has not arrived";
+    const PickerForm& form = std::get<0>(GetParam());
+    std::size_t sentBefore = 0;
+
+    /// Opens the form, types into it and picks a picture through the test's gallery, so that a tap that
+    /// reaches the form's button sends it.
+    void SetUp() override {
+        LobbyTest::SetUp();
+        pointer = std::get<1>(GetParam());
+        openLobby();
+        tapAndWait(form.opener);
+        if (!form.formButton.isEmpty())
+            tap(form.formButton);
+        type(form.field, typed);
+        pickPicture(form.picker);
+        sentBefore = requests(form.path).size();
+    }
+
+    /// Opens the desktop's own picker over the form.
+    QQuickItem& showPicker() {
+#if __has_feature(address_sanitizer)
+        // Qt's software scene graph never frees the textures that it makes for the icons of its own file
+        // dialog.
+        qtKeepsTheIcons_.emplace();
+#endif
+        phone.realPicker = true;
+        tap(form.picker);
+        advance(0.4s);
+        if (QQuickItem* picker = shownPicker())
+            return *picker;
+        throw Failure("The picker did not open");
+    }
+
+private:
+#if __has_feature(address_sanitizer)
+    std::optional<__lsan::ScopedDisabler> qtKeepsTheIcons_;
+#endif
 };
 
 TEST_P(DesktopPicker, TakesTheKeysAndTheTapsBesideItWhileOpen) {
-    const auto& [form, by] = GetParam();
-    pointer = by;
-    openLobby();
-    tapAndWait(form.opener);
-    if (!form.formButton.isEmpty())
-        tap(form.formButton);
-    const QString typed = "My deposit has not arrived";
-    type(form.field, typed);
-    // With a picture already in, a tap that reaches the form's button sends it.
-    pickPicture(form.picker);
-    const std::size_t sentBefore = requests(form.path).size();
-#if __has_feature(address_sanitizer)
-    // Qt's software scene graph never frees the textures that it makes for the icons of its own file dialog.
-    const __lsan::ScopedDisabler qtKeepsTheIcons;
-#endif
-    phone.realPicker = true;
-    tap(form.picker);
-    advance(0.4s);
-    QQuickItem* const picker = shownPicker();
-    ASSERT_TRUE(picker);
+    QQuickItem* const picker = &showPicker();
     const QRectF pickerArea = picker->mapRectToScene(picker->boundingRect());
 
     for (int i = 0; i < 4; ++i) {
@@ -303,6 +322,67 @@ TEST_P(DesktopPicker, TakesTheKeysAndTheTapsBesideItWhileOpen) {
     EXPECT_FALSE(picker->isAncestorOf(window().activeFocusItem())) << "Tab stays in the closed picker";
     tap(form.beneath.front());
     EXPECT_TRUE(shown(form.answer)) << "the form takes taps again";
+}
+
+TEST_P(DesktopPicker, TheListOfKindsAndThePickerTakeTheirKeysAndAPressBesideTheListClosesItAlone) {
+    QQuickItem& picker = showPicker();
+    QQuickItem& kinds = overlayControl("QQuickComboBox");
+    const auto chosen = [&] { return kinds.property("currentText").toString(); };
+    const QString pictures = chosen();
+    const auto listShown = [&] {
+        return kinds.property("popup").value<QObject*>()->property("visible").toBool();
+    };
+    // Each tap on the box lands apart from the last, so that none makes a double tap of them.
+    int opened = 0;
+    const auto openList = [&] {
+        tapAt(centreOf(kinds) + QPoint(++opened % 2 == 0 ? 40 : -40, 0));
+        advance(0.4s);
+        ASSERT_TRUE(listShown());
+    };
+
+    // The arrows and Return choose.
+    openList();
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    advance(0.4s);
+    EXPECT_FALSE(listShown());
+    EXPECT_EQ(chosen(), "All files (*)");
+    openList();
+    press(Qt::Key_Up);
+    press(Qt::Key_Return);
+    advance(0.4s);
+    EXPECT_EQ(chosen(), pictures);
+
+    // Escape closes the list alone.
+    openList();
+    press(Qt::Key_Escape);
+    advance(0.4s);
+    EXPECT_FALSE(listShown());
+    EXPECT_EQ(shownPicker(), &picker);
+
+    // A press beside the list closes it, and reaches neither the picker's button under it nor the form's
+    // beside the picker.
+    for (const QPoint beside : {centreOf(pickerButton("Cancel")), centreOf(item(form.beneath.front()))}) {
+        openList();
+        tapAt(beside);
+        advance(0.4s);
+        EXPECT_FALSE(listShown());
+        EXPECT_EQ(shownPicker(), &picker);
+        EXPECT_EQ(chosen(), pictures);
+    }
+    // With the list closed again, the picker goes on taking the presses beside it.
+    tapAt(centreOf(item(form.beneath.front())));
+    advance(0.4s);
+    EXPECT_EQ(shownPicker(), &picker);
+    EXPECT_FALSE(shown(form.answer)) << "a button beneath acted";
+    EXPECT_THAT(requests(form.path), SizeIs(sentBefore));
+
+    // Escape closes the picker as well, and is no back key to the form beneath.
+    press(Qt::Key_Escape);
+    advance(0.4s);
+    EXPECT_FALSE(shownPicker());
+    EXPECT_TRUE(logged("No image selected."));
+    EXPECT_EQ(text(form.field), typed);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DesktopPicker,

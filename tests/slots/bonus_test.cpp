@@ -266,6 +266,46 @@ TEST_F(Bonus, ARewardThatComesDueDuringTheSpinsMessageWaitsForIt) {
     EXPECT_EQ(today(), "Day 2");
 }
 
+TEST_F(Bonus, AfterCollectATapActsAsSoonAsThePromisedHoldIsOverAndNoSooner) {
+    // Taps a frame before and a frame after the hold that the window's close began ends.
+    frameTime = 1s / 60.0;
+    for (const Pointer by : bothPointers) {
+        for (const auto& [after, acts] : {std::pair(InputGate::shortestHold - frameTime, false),
+                                          std::pair(InputGate::shortestHold + frameTime, true)}) {
+            SCOPED_TRACE(pointerName(by) + " " + std::to_string(after.count()) + " s after");
+            pointer = by;
+            // Each time as on a first visit, with the day's reward waiting.
+            if (DailyRewardController::hasInstance())
+                DailyRewardController::Instance().ResetData();
+            visitAfter(0min);
+            waitForInput();
+            const int spinsBefore = spinsMade();
+            tapAtOnce("Collect");
+            advance(after);
+            tapAt(centreOf(item("spin")));
+            EXPECT_EQ(spinsMade(), spinsBefore + (acts ? 1 : 0));
+        }
+    }
+}
+
+TEST_F(Bonus, ADailySpinThatComesDueDuringABigWinWaitsForItsShowToEnd) {
+    visitAfter(0min);
+    tapAndWait("Collect");
+    GlobalTimer("dailySpinTimer", {.minutes = 1});
+    visitAfter(0min);
+    spinTo(Fruit::sevenLine);
+    advanceUntil([this] { return shown("big win"); }, 3s);
+    FrameClock::instance().pinWallTime(GlobalTimer::GetEndTick("dailySpinTimer").addSecs(1));
+    advance(1s);
+    ASSERT_TRUE(shown("big win"));
+    EXPECT_FALSE(shown("message")) << "over the show";
+    EXPECT_TRUE(logged("time passed daily spin"));
+
+    advanceUntil([this] { return !shown("big win"); }, 5s);
+    advanceUntil([this] { return shown("message"); }, 0.5s);
+    EXPECT_EQ(text("free spins"), "1");
+}
+
 TEST_F(Bonus, OneChestPaysOnce) {
     const Window scatters{{7, 1, 2, 3, 4}, {0, 2, 7, 4, 0}, {0, 1, 3, 4, 7}};
     openMachine("SlotTemple");

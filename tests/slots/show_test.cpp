@@ -177,6 +177,38 @@ TEST_F(Show, TapsPassThroughABigWinShowAndItsFades) {
     EXPECT_EQ(threeStepsDown(), atRest) << "right after the show";
 }
 
+TEST_F(Show, SpaceOnSpinSpinsDuringABigWinShowAndNotUnderTheLevelUpWindow) {
+    openMachine("SlotFruits");
+    const auto spaceOnSpin = [this] {
+        item("spin").forceActiveFocus();
+        const int before = spinsMade();
+        press(Qt::Key_Space);
+        return spinsMade() - before;
+    };
+    spinTo(Fruit::sevenLine);
+    advanceUntil([&] { return shown("big win"); }, 3s);
+    advance(1s);
+    ASSERT_TRUE(shown("big win"));
+    EXPECT_EQ(spaceOnSpin(), 1) << "the show takes no key";
+    waitForReels();
+    advance(5s);
+
+    // The window of a new level covers the machine, and takes the keys as well as the taps.
+    SlotPlayer::Instance().AddLevelProgress(SlotPlayer::progressPerLevel);
+    advance(1s);
+    ASSERT_TRUE(shown("level up"));
+    ASSERT_TRUE(item<Button>("spin").interactable());
+    EXPECT_EQ(spaceOnSpin(), 0);
+    for (const Pointer by : bothPointers) {
+        pointer = by;
+        tapAt(centreOf(item("spin")));
+        EXPECT_EQ(spinsMade(), 2) << pointerName(by);
+    }
+    tap("Collect");
+    advance(0.5s);
+    EXPECT_EQ(spaceOnSpin(), 1);
+}
+
 TEST_F(Show, ABigWinGetsItsMessageAndEndlessShowsLeaveNothingBehind) {
     openMachine("SlotFruits");
     spinTo({{1, 2, 3}, {6, 6, 6}, {2, 3, 5}});

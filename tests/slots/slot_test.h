@@ -14,6 +14,8 @@ namespace Fruit {
 enum { cherry, lemon, orange, grapes, melon, bell, seven };
 inline const Window nothing{{1, 2, 3}, {4, 5, 1}, {2, 3, 4}};
 inline const Window melonLine{{1, 2, 3}, {4, 4, 4}, {2, 3, 5}};
+/// A big win.
+inline const Window sevenLine{{1, 2, 3}, {6, 6, 6}, {2, 3, 5}};
 } // namespace Fruit
 
 /// For tests that play a slot machine.

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QMetaEnum>
 #include <QNetworkInformation>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -13,19 +14,20 @@
 
 namespace {
 
-/// The layer over the scene where Qt opens its own dialogs, once it has made one.
-QQuickItem* overlayOf(const QQuickWindow& window) {
-    const QList<QQuickItem*> layers = window.contentItem()->childItems();
-    const auto overlay = std::ranges::find_if(
-        layers, [](const QQuickItem* layer) { return layer->inherits("QQuickOverlay"); });
-    return overlay == layers.end() ? nullptr : *overlay;
+/// The pop-up that Qt draws as `item`, if it is one: a pop-up owns the item it draws itself with.
+QObject* popUpDrawnAs(const QQuickItem& item) {
+    QObject* const popUp = item.parent();
+    return popUp && popUp->metaObject()->indexOfProperty("closePolicy") >= 0 ? popUp : nullptr;
 }
 
-/// Counts each thing that Qt shows there (the picker, and the list that drops from it) as a pop-up that draws
-/// no backdrop: while it is shown, keys go to it alone, and a press beside it goes nowhere.
-void noteShownAlone(const QQuickItem& overlay) {
-    for (QQuickItem* shown : overlay.childItems())
-        InputGate::instance().noteShownAlone(*shown);
+/// Makes one of Qt's own pop-ups take every press beside it, as a modal one does, with no shade there, and
+/// close as `closePolicy` says.
+void takePressesBeside(QObject& popUp, const char* closePolicy) {
+    const QMetaObject& type = *popUp.metaObject();
+    const QMetaEnum policies = type.property(type.indexOfProperty("closePolicy")).enumerator();
+    popUp.setProperty("dim", false);
+    popUp.setProperty("modal", true);
+    popUp.setProperty("closePolicy", policies.keysToValue(closePolicy));
 }
 
 } // namespace
@@ -78,13 +80,28 @@ void DesktopDevice::pickPicture(const QString& title, std::function<void(Gallery
     pickDone_ = std::move(done);
     dialog_->setProperty("title", title);
     QMetaObject::invokeMethod(dialog_.get(), "open");
-    // With no picker of the platform's, Qt draws its own on the overlay.
-    QQuickItem* const overlay = overlayOf(window_);
+    // With no picker of the platform's, Qt draws its own on the overlay: the picker, and the list that drops
+    // from its filter box, which Qt adds there when it first opens.
+    auto* const overlay = dialog_->property("overlay").value<QQuickItem*>();
     if (!overlay || !InputGate::hasInstance())
         return;
-    noteShownAlone(*overlay);
-    if (!std::exchange(watchingOverlay_, true))
-        connect(overlay, &QQuickItem::childrenChanged, this, [overlay] { noteShownAlone(*overlay); });
+    for (QQuickItem* shown : overlay->childItems()) {
+        if (QObject* popUp = popUpDrawnAs(*shown)) {
+            // A press beside the picker goes nowhere, and it closes on Escape alone.
+            takePressesBeside(*popUp, "CloseOnEscape");
+            InputGate::instance().noteShown(*shown, InputGate::PopUpTakes::KeysAndBack);
+            picker_ = shown;
+        }
+    }
+    if (std::exchange(watchingOverlay_, true))
+        return;
+    // A press beside the list closes it, and does nothing else. Its keys go to the filter box, in the picker.
+    connect(overlay, &QQuickItem::childrenChanged, this, [this, overlay] {
+        for (QQuickItem* shown : overlay->childItems()) {
+            if (QObject* popUp = popUpDrawnAs(*shown); popUp && shown != picker_)
+                takePressesBeside(*popUp, "CloseOnEscape|CloseOnPressOutside");
+        }
+    });
 }
 
 void DesktopDevice::finishPick(const QUrl& file) {

@@ -3,6 +3,9 @@
 #include "engine/device/device.h"
 
 #include <QObject>
+#include <QPointer>
+
+class QQuickItem;
 
 /// The device as plain Qt sees it: the gallery is the file dialog, and a view intent opens the URL.
 class DesktopDevice : public QObject, public Device {
@@ -36,5 +39,7 @@ private:
     QQmlEngine& qml_;
     std::unique_ptr<QObject> dialog_;
     std::function<void(GalleryPick)> pickDone_;
+    /// What Qt draws the picker with.
+    QPointer<QQuickItem> picker_;
     bool watchingOverlay_ = false;
 };

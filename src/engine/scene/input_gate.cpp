@@ -202,9 +202,6 @@ bool InputGate::takesTapAt(QPointF windowPoint) const {
 bool InputGate::goesOnAt(QPointF windowPoint, bool byFinger) const {
     if (!takesInput())
         return false;
-    const PopUp* shown = top();
-    if (shown && shown->alone && !areaOf(*shown->item).contains(windowPoint))
-        return false;
     const bool partHeld = std::ranges::any_of(parts_, [&](const auto& entry) {
         const Hold& hold = entry.second;
         return hold.part && isHeld(hold) && areaOf(*hold.part).contains(windowPoint);
@@ -284,9 +281,9 @@ void InputGate::sendPast(QObject& receiver, QEvent& event) {
     QCoreApplication::sendEvent(&receiver, &event);
 }
 
-void InputGate::notePopUp(QQuickItem& popUp, bool alone) {
+void InputGate::noteShown(QQuickItem& popUp, PopUpTakes takes) {
     popUps_.removeIf([&](const PopUp& shown) { return shown.item == &popUp; });
-    popUps_.append({&popUp, alone});
+    popUps_.append({&popUp, takes});
 }
 
 QList<QQuickItem*> InputGate::shownPopUps() const {
@@ -302,8 +299,10 @@ QList<QQuickItem*> InputGate::shownPopUps() const {
 const InputGate::PopUp* InputGate::top() const {
     const PopUp* top = nullptr;
     for (QQuickItem* shown : shownPopUps()) {
-        if (!top || isDrawnOver(shown, top->item))
-            top = &*std::ranges::find(popUps_, shown, [](const PopUp& popUp) { return popUp.item.data(); });
+        const PopUp& popUp =
+            *std::ranges::find(popUps_, shown, [](const PopUp& each) { return each.item.data(); });
+        if (popUp.takes != PopUpTakes::Nothing && (!top || isDrawnOver(shown, top->item)))
+            top = &popUp;
     }
     return top;
 }
@@ -311,6 +310,11 @@ const InputGate::PopUp* InputGate::top() const {
 QQuickItem* InputGate::topPopUp() const {
     const PopUp* shown = top();
     return shown ? shown->item.data() : nullptr;
+}
+
+bool InputGate::popUpTakesBackKey() const {
+    const PopUp* shown = top();
+    return shown && shown->takes == PopUpTakes::KeysAndBack;
 }
 
 bool InputGate::eventFilter(QObject* watched, QEvent* event) {

@@ -39,8 +39,8 @@ class QQuickWindow;
 /// that only moves ends no burst: what moves under the finger is another control there. So a burst acts on
 /// what the player meant however long it lasts, and whether or not the screen that changed told the gate.
 ///
-/// While pop-ups are shown, keys and an input method's text reach only the top one, and Tab moves among its
-/// controls alone.
+/// While pop-ups are shown, keys and an input method's text reach only the top one that takes them, and Tab
+/// moves among its controls alone.
 class InputGate : public QObject, public Ambient<InputGate> {
 public:
     /// As long as a pop-up takes to grow.
@@ -97,14 +97,24 @@ public:
     /// Whether a tap at a point of the window now would reach what is drawn there.
     bool takesTapAt(QPointF windowPoint) const;
 
+    /// What a shown pop-up takes while it is the top one.
+    enum class PopUpTakes {
+        /// The keys and an input method's text.
+        Keys,
+        /// The same and the back key: one of the platform's own, such as its picture picker, which closes
+        /// itself with it.
+        KeysAndBack,
+        /// Nothing: taps and keys pass through it to what lies beneath, as through a win show. It is shown
+        /// all the same to the pop-ups that wait until none is.
+        Nothing,
+    };
     /// Counts `popUp` as shown for as long as it is visible.
-    void noteShown(QQuickItem& popUp) { notePopUp(popUp, false); }
-    /// The same, for a pop-up that draws no backdrop of its own, such as the platform's picture picker: a
-    /// press outside it goes nowhere, as one on another pop-up's backdrop would.
-    void noteShownAlone(QQuickItem& popUp) { notePopUp(popUp, true); }
+    void noteShown(QQuickItem& popUp, PopUpTakes takes = PopUpTakes::Keys);
     /// The pop-ups that are shown, in the order they were first noted.
     QList<QQuickItem*> shownPopUps() const;
-    bool isAnyPopUpShown() const { return topPopUp() != nullptr; }
+    bool isAnyPopUpShown() const { return !shownPopUps().isEmpty(); }
+    /// Whether the back key goes to the top pop-up rather than to the scene.
+    bool popUpTakesBackKey() const;
 
 private:
     /// What holds one part of the screen, or the whole of it.
@@ -118,7 +128,7 @@ private:
     };
     struct PopUp {
         QPointer<QQuickItem> item;
-        bool alone = false;
+        PopUpTakes takes = PopUpTakes::Keys;
     };
 
     /// One finger, or the mouse, from the moment it lands until it lifts.
@@ -161,7 +171,7 @@ private:
     void commitComposedText();
     /// Sends an event of the gate's own, past the gate.
     void sendPast(QObject& receiver, QEvent& event);
-    void notePopUp(QQuickItem& popUp, bool alone);
+    /// The top one of the pop-ups that take keys.
     const PopUp* top() const;
     QQuickItem* topPopUp() const;
     void moveFocus(QQuickItem& popUp, bool forward);

@@ -39,9 +39,12 @@ void PopUpsController::PopUpInit(Handler openHandler, Handler closeHandler) {
 void PopUpsController::ShowWindow() {
     if (std::exchange(open, true))
         return;
-    if (!passesTaps) {
-        InputGate::instance().noteShown(*root_);
-        fade_ = InputGate::instance().begin();
+    InputGate& gate = InputGate::instance();
+    if (passesTaps) {
+        gate.noteShown(*root_, InputGate::PopUpTakes::Nothing);
+    } else {
+        gate.noteShown(*root_);
+        fade_ = gate.begin();
     }
     RefreshWindow();
     if (playOpen && SoundMaster::hasInstance())

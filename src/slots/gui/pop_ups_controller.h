@@ -16,8 +16,8 @@ class PopUpsController : public Component {
     QML_ELEMENT
     SCENE_VALUE(bool, playOpen, false)
     SCENE_VALUE(bool, playClose, false)
-    /// Taps pass through the window to what lies beneath, as they do through a win show: it is no pop-up to
-    /// the input gate, and its fades hold nothing.
+    /// Taps and keys pass through the window to what lies beneath, as they do through a win show, and its
+    /// fades hold nothing. It is still a shown pop-up, which those that open by themselves wait for.
     SCENE_VALUE(bool, passesTaps, false)
 
 public:

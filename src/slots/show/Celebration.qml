@@ -4,7 +4,8 @@ import Parlour.Foundation
 import Parlour.Slots
 
 // A message with a fanfare: turning rays, a shower of coins, a title and one large figure. Unless its shade is
-// enabled, taps pass through it, and its fades hold none of them.
+// enabled, taps and keys pass through it, and its fades hold none of them; a pop-up that opens by itself still
+// waits for it.
 GuiWindow {
     id: root
     property string title
