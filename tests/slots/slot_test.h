@@ -7,6 +7,8 @@
 #include "slots/machine/slot_controller.h"
 #include "tests/support/lobby_test.h"
 
+#include <QTest>
+
 /// Symbol ids, row by row from the top, as they stand on the screen.
 using Window = std::vector<std::vector<int>>;
 
@@ -82,6 +84,18 @@ protected:
     }
 
     int spinsMade() const { return static_cast<int>(log.filter("Spins count from game start").size()); }
+
+    /// Presses at one point, moves to another while down, and lifts there.
+    void slide(QPoint from, QPoint to) {
+        pressDownAt(from);
+        if (pointer == Pointer::Finger) {
+            fingerMove(0, to);
+        } else {
+            QTest::mouseMove(Stage::instance().window(), to);
+            settle();
+        }
+        liftUpAt(to);
+    }
 
 private:
     QString scene_;
