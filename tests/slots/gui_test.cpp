@@ -8,6 +8,9 @@
 #include "slots/touch/touch_pad.h"
 #include "slots/tween/world_position.h"
 
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTest>
 
 namespace {
@@ -254,10 +257,11 @@ TEST_F(Gui, KeysOpenFromTheirLevelAndTheResetKeyGivesBackTheOpeningBalance) {
 class Touch : public SlotTest, public testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
-        Node& root = openSlotQml(QStringLiteral(R"(Node { %1 {}
+        // The pad covers the left of the window alone.
+        Node& root = openSlotQml(QStringLiteral(R"(Node { Node { width: 300; height: 100; %1 {}
             Node { objectName: "a"; width: 100; height: 100; SceneButton {} }
             Node { objectName: "b"; x: 100; width: 100; height: 100; SceneButton { canFixed: true } }
-            Panel { x: 150; width: 100; height: 100 } })")
+            Panel { x: 150; width: 100; height: 100 } } })")
                                      .arg(GetParam()));
         for (SceneButton* button : root.findAll<SceneButton>()) {
             const auto note = [this, button](const char* what) {
@@ -286,6 +290,7 @@ TEST_P(Touch, OnlyAPressAndReleaseOnOneButtonIsAClick) {
         pointer = by;
         EXPECT_THAT(swipe(20, 80), ElementsAre("a click", "a drop"));
         EXPECT_THAT(swipe(20, 120), ElementsAre("a exit", "b enter", "b drop"));
+        EXPECT_THAT(swipe(20, 280), ElementsAre("a exit"));
         EXPECT_THAT(swipe(170, 170), IsEmpty());
         EXPECT_THAT(swipe(120, 170), ElementsAre("b exit"));
 
@@ -296,6 +301,33 @@ TEST_P(Touch, OnlyAPressAndReleaseOnOneButtonIsAClick) {
         }
         EXPECT_FALSE(TouchPad::Instance().IsTouched());
     }
+}
+
+TEST_P(Touch, AButtonDraggedOffStaysPressedDownUntilItsNextRelease) {
+    // Less than a drag: the touch ends with no report between its press and its release.
+    const int nudge = QGuiApplication::styleHints()->startDragDistance() - 1;
+    for (const Pointer by : bothPointers) {
+        SCOPED_TRACE(pointerName(by));
+        pointer = by;
+        EXPECT_THAT(swipe(99, 99 + nudge), ElementsAre("a click", "b drop"));
+        EXPECT_THAT(swipe(120, 20), ElementsAre("b exit", "a enter", "a drop"));
+        EXPECT_THAT(swipe(99, 99 + nudge), ElementsAre("a click", "b click", "b drop"));
+    }
+}
+
+TEST_P(Touch, LeavingThePadEndsTheTouchAsAReleaseThereWould) {
+    for (const Pointer by : bothPointers) {
+        SCOPED_TRACE(pointerName(by));
+        pointer = by;
+        EXPECT_THAT(swipe(20, 400), ElementsAre("a click"));
+    }
+    // The finger that left rests beside the pad, and another finger's tap on it acts.
+    fingerDown(0, {20, 50});
+    fingerMove(0, {400, 50});
+    fingerTap(1, {120, 50});
+    fingerUp(0, {400, 50});
+    step();
+    EXPECT_THAT(heard, ElementsAre("a click", "b click", "b drop"));
 }
 
 TEST_P(Touch, ASecondFingerChangesNothing) {
@@ -323,7 +355,8 @@ protected:
     }
 
     QPoint at(const QString& name) { return centreOf(item(name)); }
-    bool drawnDown(const QString& key) { return item<Picture>(key).source().endsWith("_down.svg"); }
+    /// The picture that a key shows: "key.svg", or "key_down.svg" while it is pressed down.
+    QString look(const QString& key) { return QFileInfo(item<Picture>(key).source()).fileName(); }
     bool padTouched() { return TouchPad::Instance().IsTouched(); }
 
     /// Two taps in a row at one spot, as quick as a player's double tap.
@@ -346,7 +379,7 @@ TEST_P(Keys, TwoQuickTapsOnAKeyAreTwoStepsAndTheNextKeyActsAsItself) {
     EXPECT_FALSE(padTouched());
     tapAt(at("Line bet minus"));
     EXPECT_EQ(text("Line bet"), "10");
-    EXPECT_FALSE(drawnDown("Line bet plus"));
+    EXPECT_EQ(look("Line bet plus"), "key.svg");
 }
 
 TEST_P(Keys, APressHeldAsAWindowOpensByItselfLeavesTheNextTapToActWhereItLands) {
@@ -359,7 +392,7 @@ TEST_P(Keys, APressHeldAsAWindowOpensByItselfLeavesTheNextTapToActWhereItLands) 
             pressDownAt(press);
             window.open();
             advance(window.press);
-            EXPECT_FALSE(drawnDown("Line bet plus")) << "drawn released while held down";
+            EXPECT_EQ(look("Line bet plus"), "key.svg") << "drawn released while held down";
             liftUpAt(press);
             EXPECT_FALSE(padTouched());
             tap(window.close);
@@ -371,9 +404,20 @@ TEST_P(Keys, APressHeldAsAWindowOpensByItselfLeavesTheNextTapToActWhereItLands) 
             // it is no click.
             slide(at("reel 1"), at("Line bet plus"));
             EXPECT_EQ(text("Line bet"), "5");
-            EXPECT_FALSE(drawnDown("Line bet plus"));
+            EXPECT_EQ(look("Line bet plus"), "key.svg");
         }
     }
+}
+
+TEST_P(Keys, AKeyIsDrawnDownWhileHeldAndADragOffItIsNoClick) {
+    EXPECT_EQ(look("Line bet plus"), "key.svg");
+    controls().SetLineBet(10);
+    pressDownAt(at("Line bet plus"));
+    EXPECT_EQ(look("Line bet plus"), "key_down.svg");
+    dragTo(at("reel 1"));
+    EXPECT_EQ(look("Line bet plus"), "key.svg");
+    liftUpAt(at("reel 1"));
+    EXPECT_EQ(text("Line bet"), "10");
 }
 
 INSTANTIATE_TEST_SUITE_P(By, Keys, testing::ValuesIn(bothPointers), nameOfPointer);
@@ -398,9 +442,19 @@ TEST_F(Fingers, AThumbRestingOnTheReelsLeavesSpinToAnotherFingerAndTheKeysToItse
     advance(1s);
     EXPECT_EQ(spinsMade(), 1);
 
-    pointer = Pointer::Finger;
-    tap("Line bet minus");
+    const QPoint minus = centreOf(item("Line bet minus"));
+    fingerTap(0, minus);
     EXPECT_EQ(text("Line bet"), "5") << "once the thumb has lifted";
+
+    // A finger that lands during the pad's touch is not the pad's, and once that touch is over it keeps no
+    // tap from the keys.
+    controls().SetLineBet(15);
+    fingerDown(0, minus);
+    fingerDown(1, reels);
+    fingerUp(0, minus);
+    fingerTap(0, minus);
+    fingerUp(1, reels);
+    EXPECT_EQ(text("Line bet"), "5");
 }
 
 } // namespace

@@ -78,7 +78,6 @@ void TouchPad::Surface::touchEvent(QTouchEvent* event) {
     if (event->type() == QEvent::TouchCancel)
         return cancel();
     bool begins = false;
-    bool ownFinger = false;
     bool othersLandOrLift = false;
     for (const QEventPoint& point : event->points()) {
         const QEventPoint::State state = point.state();
@@ -88,7 +87,6 @@ void TouchPad::Surface::touchEvent(QTouchEvent* event) {
             report(Report::Down, point.id(), point);
         } else if (point.id() != finger_) {
             othersLandOrLift |= state == QEventPoint::Pressed || state == QEventPoint::Released;
-            continue;
         } else if (state == QEventPoint::Released) {
             finger_.reset();
             report(Report::Up, point.id(), point);
@@ -96,12 +94,11 @@ void TouchPad::Surface::touchEvent(QTouchEvent* event) {
             // An event that this item left to others comes to it once more, as the grabber of its finger.
             report(Report::Move, point.id(), point);
         }
-        ownFinger = true;
     }
-    // Taking a touch event takes every point in it. Another finger is left alone, so that it goes on to
-    // whatever else lies there and a cancellation that reaches this item is of the pad's own finger; the
-    // pad's finger, already taken, stays.
-    event->setAccepted(begins || (ownFinger && !othersLandOrLift));
+    // Taking a touch event in which a finger lands or lifts takes every point in it. Another finger is left
+    // alone, so that it goes on to whatever else lies there and a cancellation that reaches this item is of
+    // the pad's own finger; the pad's finger, once taken, stays taken.
+    event->setAccepted(begins || !othersLandOrLift);
 }
 
 void TouchPad::Surface::report(Report::Phase phase, int pointer, const QEventPoint& point) {
