@@ -8,11 +8,52 @@
 #include "slots/touch/touch_pad.h"
 #include "slots/tween/world_position.h"
 
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTest>
 
 namespace {
 
-using Gui = SlotTest;
+/// A window that opens by itself, and the press that it meets.
+struct SelfOpening {
+    const char* name;
+    /// Opens the machine, up to the moment when the player presses.
+    std::function<void()> reach;
+    /// Runs while the press is held down.
+    std::function<void()> open;
+    /// What the player taps to close it.
+    const char* close;
+    /// How long the press is held down.
+    Seconds press = 0.3s;
+};
+
+class Gui : public SlotTest {
+protected:
+    std::vector<SelfOpening> selfOpeningWindows() {
+        const auto atRest = [this] {
+            openMachine("SlotFruits");
+            waitForInput();
+        };
+        const auto message = [] {
+            GuiController::Instance().ShowMessageWithCloseButton("Hello", "there", [] {});
+        };
+        return {
+            // On the first visit the day's reward comes due, and its window opens just after the machine; the
+            // player presses as the machine shows.
+            {"the daily reward",
+             [this] {
+                 // As on a first visit.
+                 if (DailyRewardController::hasInstance())
+                     DailyRewardController::Instance().ResetData();
+                 openScene("SlotFruits");
+             },
+             [] {}, "Collect"},
+            {"a message, on a tap", atRest, message, "Close"},
+            {"a message, on a press as long as a long press", atRest, message, "Close", 2.5s},
+        };
+    }
+};
 
 TEST_F(Gui, AMessageShowsOnlyTheAnswersGivenAndRunsOneOnce) {
     openMachine("SlotFruits");
@@ -86,43 +127,9 @@ TEST_F(Gui, NoTapOrKeyReachesTheMachineWhileAWindowFadesInOrOut) {
     EXPECT_FALSE(shown("Close"));
 }
 
-/// A window that opens by itself, and the press on Spin that it meets.
-struct SelfOpening {
-    const char* name;
-    /// Opens the machine, up to the moment when the player presses Spin.
-    std::function<void()> reach;
-    /// Runs while Spin is held down.
-    std::function<void()> open;
-    /// What the player taps to close it.
-    const char* close;
-    /// How long Spin is held down.
-    Seconds press = 0.3s;
-};
-
 TEST_F(Gui, APressUnderWayAsAWindowOpensByItselfEndsWithNoSpinAndNoAutoSpin) {
-    const auto atRest = [this] {
-        openMachine("SlotFruits");
-        waitForInput();
-    };
-    const auto message = [] {
-        GuiController::Instance().ShowMessageWithCloseButton("Hello", "there", [] {});
-    };
-    const SelfOpening windows[] = {
-        // On the first visit the day's reward comes due, and its window opens just after the machine; the
-        // player taps Spin as the machine shows.
-        {"the daily reward",
-         [this] {
-             // As on a first visit.
-             if (DailyRewardController::hasInstance())
-                 DailyRewardController::Instance().ResetData();
-             openScene("SlotFruits");
-         },
-         [] {}, "Collect"},
-        {"a message, on a tap", atRest, message, "Close"},
-        {"a message, on a press as long as a long press", atRest, message, "Close", 2.5s},
-    };
     for (const Pointer by : bothPointers) {
-        for (const SelfOpening& window : windows) {
+        for (const SelfOpening& window : selfOpeningWindows()) {
             SCOPED_TRACE(std::string(window.name) + ", " + pointerName(by));
             pointer = by;
             window.reach();
@@ -250,12 +257,12 @@ TEST_F(Gui, KeysOpenFromTheirLevelAndTheResetKeyGivesBackTheOpeningBalance) {
 class Touch : public SlotTest, public testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
-        Node& root = openSlotQml(QStringLiteral(R"(Node { %1 {}
+        // The pad covers the left of the window alone.
+        Node& root = openSlotQml(QStringLiteral(R"(Node { Node { width: 300; height: 100; %1 {}
             Node { objectName: "a"; width: 100; height: 100; SceneButton {} }
             Node { objectName: "b"; x: 100; width: 100; height: 100; SceneButton { canFixed: true } }
-            Panel { x: 150; width: 100; height: 100 } })")
+            Panel { x: 150; width: 100; height: 100 } } })")
                                      .arg(GetParam()));
-        window = root.window();
         for (SceneButton* button : root.findAll<SceneButton>()) {
             const auto note = [this, button](const char* what) {
                 return [=, this](auto&&) { heard << button->node()->name() + what; };
@@ -269,41 +276,185 @@ protected:
 
     QStringList swipe(int fromX, int toX) {
         waitForInput();
-        QTest::mousePress(window, Qt::LeftButton, {}, {fromX, 50});
-        QTest::mouseMove(window, {toX, 50});
-        QTest::mouseRelease(window, Qt::LeftButton, {}, {toX, 50});
+        slide(QPoint(fromX, 50), QPoint(toX, 50));
         step();
         return std::exchange(heard, {});
     }
 
-    QWindow* window = nullptr;
     QStringList heard;
 };
 
 TEST_P(Touch, OnlyAPressAndReleaseOnOneButtonIsAClick) {
-    EXPECT_THAT(swipe(20, 80), ElementsAre("a click", "a drop"));
-    EXPECT_THAT(swipe(20, 120), ElementsAre("a exit", "b enter", "b drop"));
-    EXPECT_THAT(swipe(170, 170), IsEmpty());
-    EXPECT_THAT(swipe(120, 170), ElementsAre("b exit"));
+    for (const Pointer by : bothPointers) {
+        SCOPED_TRACE(pointerName(by));
+        pointer = by;
+        EXPECT_THAT(swipe(20, 80), ElementsAre("a click", "a drop"));
+        EXPECT_THAT(swipe(20, 120), ElementsAre("a exit", "b enter", "b drop"));
+        EXPECT_THAT(swipe(20, 280), ElementsAre("a exit"));
+        EXPECT_THAT(swipe(170, 170), IsEmpty());
+        EXPECT_THAT(swipe(120, 170), ElementsAre("b exit"));
 
-    const SceneButton& toggle = *item<Node>("b").find<SceneButton>();
-    for (const bool pressed : {true, false}) {
-        swipe(120, 120);
-        EXPECT_EQ(toggle.Pressed(), pressed);
+        const SceneButton& toggle = *item<Node>("b").find<SceneButton>();
+        for (const bool pressed : {true, false}) {
+            swipe(120, 120);
+            EXPECT_EQ(toggle.Pressed(), pressed);
+        }
+        EXPECT_FALSE(TouchPad::Instance().IsTouched());
     }
 }
 
+TEST_P(Touch, AButtonDraggedOffStaysPressedDownUntilItsNextRelease) {
+    // Less than a drag: the touch ends with no report between its press and its release.
+    const int nudge = QGuiApplication::styleHints()->startDragDistance() - 1;
+    for (const Pointer by : bothPointers) {
+        SCOPED_TRACE(pointerName(by));
+        pointer = by;
+        EXPECT_THAT(swipe(99, 99 + nudge), ElementsAre("a click", "b drop"));
+        EXPECT_THAT(swipe(120, 20), ElementsAre("b exit", "a enter", "a drop"));
+        EXPECT_THAT(swipe(99, 99 + nudge), ElementsAre("a click", "b click", "b drop"));
+    }
+}
+
+TEST_P(Touch, LeavingThePadEndsTheTouchAsAReleaseThereWould) {
+    for (const Pointer by : bothPointers) {
+        SCOPED_TRACE(pointerName(by));
+        pointer = by;
+        EXPECT_THAT(swipe(20, 400), ElementsAre("a click"));
+    }
+    // The finger that left rests beside the pad, and another finger's tap on it acts.
+    fingerDown(0, {20, 50});
+    fingerMove(0, {400, 50});
+    fingerTap(1, {120, 50});
+    fingerUp(0, {400, 50});
+    step();
+    EXPECT_THAT(heard, ElementsAre("a click", "b click", "b drop"));
+}
+
 TEST_P(Touch, ASecondFingerChangesNothing) {
-    TouchPad& pad = TouchPad::Instance();
-    pad.pointerDown(1, {20, 50});
-    pad.pointerDown(2, {120, 50});
-    pad.pointerMove(2, {140, 50});
-    pad.pointerUp(2, {140, 50});
-    pad.pointerUp(1, {20, 50});
+    waitForInput();
+    fingerDown(1, {20, 50});
+    fingerDown(2, {120, 50});
+    fingerMove(2, {140, 50});
+    fingerUp(2, {140, 50});
+    fingerUp(1, {20, 50});
+    step();
     EXPECT_THAT(heard, ElementsAre("a click", "a drop"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pads, Touch, testing::Values("TouchPad", "TouchPadS"),
                          [](const auto& info) { return std::string(info.param); });
+
+/// The keys of the control panel, which the touch pad works, by mouse or by finger.
+class Keys : public Gui, public testing::WithParamInterface<AppDriver::Pointer> {
+protected:
+    void SetUp() override {
+        Gui::SetUp();
+        pointer = GetParam();
+        openMachine("SlotFruits");
+        waitForInput();
+    }
+
+    QPoint at(const QString& name) { return centreOf(item(name)); }
+    /// The picture that a key shows: "key.svg", or "key_down.svg" while it is pressed down.
+    QString look(const QString& key) { return QFileInfo(item<Picture>(key).source()).fileName(); }
+    bool padTouched() { return TouchPad::Instance().IsTouched(); }
+
+    /// Two taps in a row at one spot, as quick as a player's double tap.
+    void doubleTapAt(QPoint point) {
+        if (pointer == Pointer::Finger) {
+            tapAt(point);
+            tapAt(point);
+            return;
+        }
+        render();
+        QTest::mouseDClick(item("spin").window(), Qt::LeftButton, {}, point);
+        settle();
+    }
+};
+
+TEST_P(Keys, TwoQuickTapsOnAKeyAreTwoStepsAndTheNextKeyActsAsItself) {
+    controls().SetLineBet(5);
+    doubleTapAt(at("Line bet plus"));
+    EXPECT_EQ(text("Line bet"), "15");
+    EXPECT_FALSE(padTouched());
+    tapAt(at("Line bet minus"));
+    EXPECT_EQ(text("Line bet"), "10");
+    EXPECT_EQ(look("Line bet plus"), "key.svg");
+}
+
+TEST_P(Keys, APressHeldAsAWindowOpensByItselfLeavesTheNextTapToActWhereItLands) {
+    for (const SelfOpening& window : selfOpeningWindows()) {
+        for (const char* held : {"Line bet plus", "reel 1"}) {
+            SCOPED_TRACE(std::string(window.name) + ", held on " + held);
+            window.reach();
+            controls().SetLineBet(10);
+            const QPoint press = at(held);
+            pressDownAt(press);
+            window.open();
+            advance(window.press);
+            EXPECT_EQ(look("Line bet plus"), "key.svg") << "drawn released while held down";
+            liftUpAt(press);
+            EXPECT_FALSE(padTouched());
+            tap(window.close);
+            EXPECT_EQ(text("Line bet"), "10");
+
+            tap("Line bet minus");
+            EXPECT_EQ(text("Line bet"), "5");
+            // A key whose press was cancelled is pressed down no more: a press from elsewhere that ends on
+            // it is no click.
+            slide(at("reel 1"), at("Line bet plus"));
+            EXPECT_EQ(text("Line bet"), "5");
+            EXPECT_EQ(look("Line bet plus"), "key.svg");
+        }
+    }
+}
+
+TEST_P(Keys, AKeyIsDrawnDownWhileHeldAndADragOffItIsNoClick) {
+    EXPECT_EQ(look("Line bet plus"), "key.svg");
+    controls().SetLineBet(10);
+    pressDownAt(at("Line bet plus"));
+    EXPECT_EQ(look("Line bet plus"), "key_down.svg");
+    dragTo(at("reel 1"));
+    EXPECT_EQ(look("Line bet plus"), "key.svg");
+    liftUpAt(at("reel 1"));
+    EXPECT_EQ(text("Line bet"), "10");
+}
+
+INSTANTIATE_TEST_SUITE_P(By, Keys, testing::ValuesIn(bothPointers), nameOfPointer);
+
+using Fingers = Gui;
+
+TEST_F(Fingers, AThumbRestingOnTheReelsLeavesSpinToAnotherFingerAndTheKeysToItself) {
+    openMachine("SlotFruits");
+    rig(Fruit::nothing);
+    waitForInput();
+    controls().SetLineBet(10);
+    const QPoint reels = centreOf(item("reel 1"));
+    fingerDown(1, reels);
+    fingerTap(0, centreOf(item("Line bet minus")));
+    EXPECT_EQ(text("Line bet"), "10") << "a key, as the thumb rests";
+    fingerTap(0, centreOf(item("spin")));
+    advance(0.5s);
+    EXPECT_EQ(spinsMade(), 1);
+    EXPECT_FALSE(controls().Auto());
+    fingerUp(1, reels);
+    waitForReels();
+    advance(1s);
+    EXPECT_EQ(spinsMade(), 1);
+
+    const QPoint minus = centreOf(item("Line bet minus"));
+    fingerTap(0, minus);
+    EXPECT_EQ(text("Line bet"), "5") << "once the thumb has lifted";
+
+    // A finger that lands during the pad's touch is not the pad's, and once that touch is over it keeps no
+    // tap from the keys.
+    controls().SetLineBet(15);
+    fingerDown(0, minus);
+    fingerDown(1, reels);
+    fingerUp(0, minus);
+    fingerTap(0, minus);
+    fingerUp(1, reels);
+    EXPECT_EQ(text("Line bet"), "5");
+}
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "slots/machine/slot_controller.h"
 #include "tests/support/lobby_test.h"
 
+#include <QTest>
+
 /// Symbol ids, row by row from the top, as they stand on the screen.
 using Window = std::vector<std::vector<int>>;
 
@@ -84,6 +86,26 @@ protected:
     }
 
     int spinsMade() const { return static_cast<int>(log.filter("Spins count from game start").size()); }
+
+    /// Moves the pointer that `pressDownAt` put down.
+    void dragTo(QPoint to) {
+        if (pointer == Pointer::Finger) {
+            fingerMove(0, to);
+            // Qt holds a finger's move back until the next frame, to join it with any that follow.
+            render();
+            return;
+        }
+        render();
+        QTest::mouseMove(Stage::instance().window(), to);
+        settle();
+    }
+
+    /// Presses at one point, moves to another while down, and lifts there.
+    void slide(QPoint from, QPoint to) {
+        pressDownAt(from);
+        dragTo(to);
+        liftUpAt(to);
+    }
 
 private:
     QString scene_;

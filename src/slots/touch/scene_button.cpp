@@ -4,6 +4,7 @@ void SceneButton::onCreate() {
     PointerDownEvent.add(this, [this](const TouchPadEventArgs&) { pointerDown(); });
     PointerUpEvent.add(this, [this](const TouchPadEventArgs&) { pointerUp(); });
     DragExitEvent.add(this, [this](const TouchPadEventArgs&) { dragExit(); });
+    PointerCancelEvent.add(this, [this](const TouchPadEventArgs&) { cancel(); });
     show(pressed_);
 }
 
@@ -25,6 +26,12 @@ void SceneButton::pointerUp() {
 }
 
 void SceneButton::dragExit() {
+    show(pressed_);
+}
+
+// A press that was cancelled is over: unlike one that slid off, no later release makes it a click.
+void SceneButton::cancel() {
+    pressedDown_ = false;
     show(pressed_);
 }
 

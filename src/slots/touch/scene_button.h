@@ -30,6 +30,7 @@ private:
     void pointerDown();
     void pointerUp();
     void dragExit();
+    void cancel();
     void show(bool pressed);
 
     bool pressed_ = false;

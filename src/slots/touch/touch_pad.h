@@ -3,8 +3,9 @@
 #include "engine/scene/single_instance.h"
 #include "slots/touch/touch_target.h"
 
-/// Turns the touches on its node into messages for the targets below that node. Whatever takes the pointer
-/// itself, such as a button or a window, lies in front of the targets.
+/// Turns the touches on its node into messages for the targets below that node. It takes the pointer through
+/// an item of its own that lies behind everything else on the node, so whatever takes the pointer itself,
+/// such as a button or a window, lies in front of the targets.
 class TouchPad : public Component, public SingleInstance<TouchPad> {
     Q_OBJECT
     QML_ELEMENT
@@ -16,6 +17,9 @@ public:
     void pointerDown(int pointer, QPointF position);
     void pointerMove(int pointer, QPointF position);
     void pointerUp(int pointer, QPointF position);
+    /// Ends the touch where it is, with no release: nothing that it pressed acts, and the targets under it
+    /// are told.
+    void pointerCancel();
 
     void SetTouchActivity(bool active) { active_ = active; }
     bool IsActive() const { return active_; }
@@ -28,7 +32,8 @@ public:
 
 protected:
     struct PointerReport {
-        QEvent::Type type;
+        enum Phase { Down, Move, Up, Cancel } phase;
+        int pointer = 0;
         QPointF position;
     };
 
@@ -37,15 +42,16 @@ protected:
     void route(const PointerReport& report);
 
 private:
+    class Surface;
     using Targets = decltype(TouchPadEventArgs::hits);
 
     void onCreate() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     void SetTouch(QPointF position);
     bool isBehindUi(QPointF position) const;
     void send(Component* target, TouchPadMessageTarget::TouchEvent TouchPadMessageTarget::* message) const;
 
+    QPointer<QQuickItem> surface_;
     TouchPadEventArgs touch_;
     Targets hitList;
     int pointerID = 0;

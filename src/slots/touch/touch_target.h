@@ -37,6 +37,9 @@ public:
 
     TouchEvent PointerDownEvent, DragBeginEvent, DragEnterEvent, DragExitEvent, DragDropEvent, PointerUpEvent,
         DragEvent;
+    /// The touch that lay here was cancelled before its release, as a change of screen began: nothing
+    /// follows it.
+    TouchEvent PointerCancelEvent;
 };
 
 inline Node* TouchPadEventArgs::GetIconDrag() const {
