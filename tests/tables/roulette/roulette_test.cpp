@@ -235,6 +235,27 @@ TEST_P(RouletteBy, AsTheBoardZoomsInOnlyTheBoardHoldsTaps) {
     EXPECT_EQ(bets[1].field("bet") + " " + bets[1].field("amount"), "43 50");
 }
 
+TEST_F(Roulette, WithAThumbRestingASecondFingerOnTheZoomingBoardBetsNothingAndOneOnAChipChoosesIt) {
+    joinTable();
+    game.pause();
+    tap("chip 5");
+    // A thumb rests on the felt beside the board.
+    const QPoint felt(20, 250);
+    fingerDown(1, felt);
+    fingerTap(2, centreOf(item("bet 1")));
+    ASSERT_THAT(requests(betPath), SizeIs(1));
+    advance(0.15s);
+    fingerTap(3, centreOf(item("bet 2")));
+    fingerTap(4, centreOf(item("chip 50")));
+    EXPECT_THAT(requests(betPath), SizeIs(1)) << "the board zooms under the finger";
+    EXPECT_EQ(component<Roulette2DManager>().selectedCoinValue(), 50);
+    advance(0.5s);
+    fingerTap(5, centreOf(item("bet 2")));
+    EXPECT_THAT(requests(betPath), SizeIs(2)) << "at rest";
+    EXPECT_EQ(lastRequest(betPath).field("amount"), "50");
+    fingerUp(1, felt);
+}
+
 TEST_P(RouletteBy, AsTheBoardZoomsOutAPressOnAChipGoesOn) {
     joinTable();
     game.pause();
