@@ -42,6 +42,18 @@ protected:
         tap("Cancel Bet");
     }
 
+    /// Runs `check` by mouse and then by finger, each time just after a bet and its cancellation.
+    void afterACancellationByEachPointer(const std::function<void()>& check) {
+        joinBetting();
+        for (const Pointer by : bothPointers) {
+            SCOPED_TRACE(pointerName(by));
+            pointer = by;
+            betAndCancel();
+            check();
+            advance(1s);
+        }
+    }
+
     /// The amounts of a cell's chips: its markers, then its stack.
     QStringList chipsOn(int code) {
         step();
@@ -465,11 +477,7 @@ TEST_F(Roulette, ABetBetweenTwoQuickCancellationsIsCancelledByTheSecond) {
 }
 
 TEST_F(Roulette, EightQuickTapsOnACellAtRestAreEightBetsAfterACancellationToo) {
-    joinBetting();
-    for (const Pointer by : bothPointers) {
-        SCOPED_TRACE(pointerName(by));
-        pointer = by;
-        betAndCancel();
+    afterACancellationByEachPointer([&] {
         advance(1s);
         const std::size_t bets = requests(betPath).size();
         const QPoint cell = centreOf(item("bet 20"));
@@ -483,16 +491,11 @@ TEST_F(Roulette, EightQuickTapsOnACellAtRestAreEightBetsAfterACancellationToo) {
         expectWallet("460.00");
         tap("Cancel Bet");
         expectWallet("500.00");
-        advance(1s);
-    }
+    });
 }
 
 TEST_F(Roulette, ABetTappedJustAfterCancelBetLands) {
-    joinBetting();
-    for (const Pointer by : bothPointers) {
-        SCOPED_TRACE(pointerName(by));
-        pointer = by;
-        betAndCancel();
+    afterACancellationByEachPointer([&] {
         ASSERT_THAT(chipsOn(17), IsEmpty());
         advance(0.15s);
         const std::size_t before = requests(betPath).size();
@@ -502,8 +505,7 @@ TEST_F(Roulette, ABetTappedJustAfterCancelBetLands) {
         EXPECT_THAT(chipsOn(20), ElementsAre("5", "5"));
         EXPECT_EQ(text("total"), "5");
         expectWallet("495.00");
-        advance(1s);
-    }
+    });
 }
 
 TEST_F(Roulette, ARepeatedStatusAndAnEarlyNextGameChangeNothingOfTheResult) {
